@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// A 32-bit address in the game's address space, summed as a signed integer.
+using GameAddress = std::int32_t;
+
+// The transfers through which every other part reads and writes the game. Each moves one value on its
+// own and says whether the platform carried it out.
+class GameMemory {
+ public:
+  virtual ~GameMemory() = default;
+
+  // Fills destination with the 4 bytes at address; when the read fails destination keeps its value.
+  virtual bool ReadLong(GameAddress address, std::int32_t& destination) = 0;
+  virtual bool WriteLong(GameAddress address, std::int32_t value) = 0;
+  // Writes the low 8 bits of value as one byte.
+  virtual bool WriteByte(GameAddress address, std::int32_t value) = 0;
+  // As WriteByte, for a code page that refuses a plain write: makes the page writable for the write,
+  // restores its protection and flushes the instruction cache.
+  virtual bool WriteCodeByte(GameAddress address, std::int32_t value) = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The two failures of converting a text or summing an address. Only the save handler and the places
+// that guard against bad input catch them.
+enum class RunTimeErrorKind { TypeMismatch, Overflow };
+
+class RunTimeError : public std::runtime_error {
+ public:
+  explicit RunTimeError(RunTimeErrorKind kind)
+      : std::runtime_error(kind == RunTimeErrorKind::TypeMismatch ? "类型不匹配" : "溢出"), kind_(kind) {}
+
+  RunTimeErrorKind Kind() const { return kind_; }
+
+ private:
+  RunTimeErrorKind kind_;
+};

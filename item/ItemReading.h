@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/Controls.h"
+#include "app/Dialogs.h"
+#include "game/GameMemory.h"
+#include "item/ItemState.h"
+
+// "读取(&R)": shows the item that the game last published at ItemPtrSlot.
+void CmdRead_Click(GameMemory& memory, FormControls& form, Dialogs& dialogs, ItemState& state);

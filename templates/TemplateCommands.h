@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/Controls.h"
+#include "app/Dialogs.h"
+#include "templates/ZuvOzuIni.h"
+
+// The template file's full path for the directory that holds the executable.
+std::string TemplatePath(std::string_view exeDirectory);
+
+// "模板存盘": saves the 47 attribute values as the template.
+void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni);
+// "模板读取": loads the template into the attribute list.
+void cmdModRead_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni);

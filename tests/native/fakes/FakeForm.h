@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Controls.h"
+
+// The window's controls as plain data, with the behaviour of the Win32 controls that the logic relies on.
+class FakeForm : public FormControls {
+ public:
+  void SetEnabled(Control control, bool enabled) override { disabled_[control] = !enabled; }
+  bool Enabled(Control control) const override {
+    auto it = disabled_.find(control);
+    return it == disabled_.end() || !it->second;
+  }
+
+  std::string Text(Control control) const override { return Get(texts_, control); }
+  void SetText(Control control, std::string_view text) override { texts_[control] = std::string(text); }
+
+  void AddItem(Control list, std::string_view entry) override { lists_[list].emplace_back(entry); }
+  void RemoveItem(Control list, int index) override {
+    auto& entries = lists_[list];
+    if (index < 0 || index >= int(entries.size())) return;
+    entries.erase(entries.begin() + index);
+    int& selected = selected_[list];
+    if (selected == index) selected = -1;
+    else if (selected > index) --selected;
+  }
+  void Clear(Control list) override {
+    lists_[list].clear();
+    selected_[list] = -1;
+  }
+  int ListCount(Control list) const override { return int(Entries(list).size()); }
+  std::string ListText(Control list, int index) const override {
+    const auto& entries = Entries(list);
+    return index >= 0 && index < int(entries.size()) ? entries[index] : std::string();
+  }
+  void SetListText(Control list, int index, std::string_view entry) override {
+    auto& entries = lists_[list];
+    if (index >= 0 && index < int(entries.size())) entries[index] = std::string(entry);
+  }
+  int ListIndex(Control list) const override {
+    auto it = selected_.find(list);
+    return it == selected_.end() ? -1 : it->second;
+  }
+  // Like CB_SETCURSEL: an index outside the list leaves no entry selected.
+  void SetListIndex(Control list, int index) override {
+    selected_[list] = index >= 0 && index < ListCount(list) ? index : -1;
+  }
+  void SetRedraw(Control list, bool redraw) override { redraw_[list] = redraw; }
+
+  CheckState Check(Control box) const override {
+    auto it = checks_.find(box);
+    return it == checks_.end() ? CheckState::Unticked : it->second;
+  }
+  void SetCheck(Control box, CheckState state) override { checks_[box] = state; }
+
+  // For tests: the entries of a list, and whether its drawing is held back.
+  const std::vector<std::string>& Entries(Control list) const {
+    static const std::vector<std::string> none;
+    auto it = lists_.find(list);
+    return it == lists_.end() ? none : it->second;
+  }
+  bool Redraws(Control list) const {
+    auto it = redraw_.find(list);
+    return it == redraw_.end() || it->second;
+  }
+
+ private:
+  static std::string Get(const std::map<Control, std::string>& map, Control control) {
+    auto it = map.find(control);
+    return it == map.end() ? std::string() : it->second;
+  }
+
+  std::map<Control, bool> disabled_;
+  std::map<Control, std::string> texts_;
+  std::map<Control, std::vector<std::string>> lists_;
+  std::map<Control, int> selected_;
+  std::map<Control, bool> redraw_;
+  std::map<Control, CheckState> checks_;
+};

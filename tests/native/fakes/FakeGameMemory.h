@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "game/GameMemory.h"
+
+// A game address space of mapped ranges that records every transfer in order. Failures are injected
+// per address: unmapped bytes fail reads and writes, `refusePlainWrites` fails WriteByte and WriteLong
+// there but lets WriteCodeByte through, `failWrites` fails every write there.
+class FakeGameMemory : public GameMemory {
+ public:
+  enum class Op { ReadLong, WriteLong, WriteByte, WriteCodeByte };
+  struct Transfer {
+    Op op;
+    std::uint32_t address;
+    std::int32_t value;  // the value read (as left in the destination) or written
+    bool ok;
+  };
+
+  // Maps size zero bytes at address.
+  void Map(std::uint32_t address, std::uint32_t size) {
+    for (std::uint32_t i = 0; i < size; ++i) bytes_[address + i] = 0;
+  }
+  void Unmap(std::uint32_t address, std::uint32_t size) {
+    for (std::uint32_t i = 0; i < size; ++i) bytes_.erase(address + i);
+  }
+  void Poke(std::uint32_t address, std::int32_t value) {
+    for (int i = 0; i < 4; ++i) bytes_[address + i] = std::uint8_t(std::uint32_t(value) >> (8 * i));
+  }
+  std::int32_t Peek(std::uint32_t address) const {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value |= std::uint32_t(bytes_.at(address + i)) << (8 * i);
+    return std::int32_t(value);
+  }
+  std::uint8_t PeekByte(std::uint32_t address) const { return bytes_.at(address); }
+  bool Mapped(std::uint32_t address, std::uint32_t size) const {
+    for (std::uint32_t i = 0; i < size; ++i)
+      if (!bytes_.count(address + i)) return false;
+    return true;
+  }
+
+  bool ReadLong(GameAddress address, std::int32_t& destination) override {
+    const std::uint32_t at = std::uint32_t(address);
+    const bool ok = Mapped(at, 4) && !failReads.count(at);
+    if (ok) destination = Peek(at);
+    log.push_back({Op::ReadLong, at, destination, ok});
+    return ok;
+  }
+  bool WriteLong(GameAddress address, std::int32_t value) override {
+    return Write(Op::WriteLong, std::uint32_t(address), value, 4);
+  }
+  bool WriteByte(GameAddress address, std::int32_t value) override {
+    return Write(Op::WriteByte, std::uint32_t(address), value, 1);
+  }
+  bool WriteCodeByte(GameAddress address, std::int32_t value) override {
+    return Write(Op::WriteCodeByte, std::uint32_t(address), value, 1);
+  }
+
+  // The transfers of one kind, in order.
+  std::vector<Transfer> Of(Op op) const {
+    std::vector<Transfer> found;
+    for (const Transfer& t : log)
+      if (t.op == op) found.push_back(t);
+    return found;
+  }
+
+  std::set<std::uint32_t> failReads;
+  std::set<std::uint32_t> failWrites;
+  std::set<std::uint32_t> refusePlainWrites;
+  std::vector<Transfer> log;
+
+ private:
+  bool Write(Op op, std::uint32_t at, std::int32_t value, std::uint32_t size) {
+    bool ok = Mapped(at, size) && !failWrites.count(at);
+    if (op != Op::WriteCodeByte && refusePlainWrites.count(at)) ok = false;
+    if (ok)
+      for (std::uint32_t i = 0; i < size; ++i) bytes_[at + i] = std::uint8_t(std::uint32_t(value) >> (8 * i));
+    log.push_back({op, at, value, ok});
+    return ok;
+  }
+
+  std::map<std::uint32_t, std::uint8_t> bytes_;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "templates/ProfileFunctions.h"
+
+// Profile files held in memory as the platform keeps them: sections and keys in the order written,
+// names compared without regard to case, values trimmed of blanks and of surrounding quotes.
+class FakeProfile : public ProfileFunctions {
+ public:
+  struct Key {
+    std::string name;
+    std::string value;
+  };
+  struct Section {
+    std::string name;
+    std::vector<Key> keys;
+  };
+  using File = std::vector<Section>;
+
+  std::string ReadKey(std::string_view section, std::string_view key, std::string_view defaultText,
+                      std::string buffer, std::string_view path) override {
+    std::string value(defaultText);
+    if (const Key* found = FindKey(path, section, key)) value = found->value;
+    if (buffer.empty()) return buffer;
+    value.resize(std::min(value.size(), buffer.size() - 1));
+    std::copy(value.begin(), value.end(), buffer.begin());
+    buffer[value.size()] = '\0';
+    return buffer;
+  }
+
+  bool WriteKey(std::string_view section, std::optional<std::string_view> key,
+                std::optional<std::string_view> value, std::string_view path) override {
+    if (readOnly.count(std::string(path))) return false;
+    File& file = files[std::string(path)];
+    auto sectionIt = std::find_if(file.begin(), file.end(), [&](const Section& s) { return Same(s.name, section); });
+    if (!key) {
+      if (sectionIt != file.end()) file.erase(sectionIt);
+      return true;
+    }
+    if (sectionIt == file.end()) {
+      if (!value) return true;
+      file.push_back({std::string(section), {}});
+      sectionIt = file.end() - 1;
+    }
+    auto& keys = sectionIt->keys;
+    auto keyIt = std::find_if(keys.begin(), keys.end(), [&](const Key& k) { return Same(k.name, *key); });
+    if (!value) {
+      if (keyIt != keys.end()) keys.erase(keyIt);
+    } else if (keyIt != keys.end()) {
+      keyIt->value = std::string(*value);
+    } else {
+      keys.push_back({std::string(*key), std::string(*value)});
+    }
+    return true;
+  }
+
+  bool HasSection(std::string_view section, std::string_view path) override {
+    auto it = files.find(std::string(path));
+    if (it == files.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [&](const Section& s) { return Same(s.name, section); });
+  }
+
+  std::map<std::string, File> files;
+  std::set<std::string> readOnly;  // paths whose writes fail
+
+ private:
+  static bool Same(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+  }
+  const Key* FindKey(std::string_view path, std::string_view section, std::string_view key) const {
+    auto it = files.find(std::string(path));
+    if (it == files.end()) return nullptr;
+    for (const Section& s : it->second)
+      if (Same(s.name, section))
+        for (const Key& k : s.keys)
+          if (Same(k.name, key)) return &k;
+    return nullptr;
+  }
+};
