@@ -51,7 +51,8 @@ std::int32_t FromDecimal(std::string_view text) {
   }
   const std::size_t point = text.find('.');
   const std::string_view whole = text.substr(0, point);
-  const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
   if (whole.empty() && fraction.empty()) Fail(RunTimeErrorKind::TypeMismatch);
   for (char c : whole)
     if (!IsDigit(c)) Fail(RunTimeErrorKind::TypeMismatch);
@@ -79,6 +80,7 @@ std::int32_t FromDecimal(std::string_view text) {
 
 std::int32_t TextToLong(std::string_view text) {
   text = Trim(text);
-  if (text.size() >= 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) return FromHex(text.substr(2));
+  if (text.size() >= 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h'))
+    return FromHex(text.substr(2));
   return FromDecimal(text);
 }

@@ -9,14 +9,13 @@ class ProfileFunctions {
  public:
   virtual ~ProfileFunctions() = default;
 
-  // GetPrivateProfileString: reads into a buffer that starts as `buffer` and has its size: the key's value, or
-  // defaultText when file, section or key is missing, cut to size - 1 bytes and followed by one NUL;
-  // the rest of the buffer stays as it was. Returns the whole buffer.
-  virtual std::string ReadKey(std::string_view section, std::string_view key,
-                                              std::string_view defaultText, std::string buffer,
-                              std::string_view path) = 0;
-  // WritePrivateProfileString: sets key = value; no value deletes the key, no key deletes the section. False when the file could
-  // not be written.
+  // GetPrivateProfileString: reads into a buffer that starts as `buffer` and has its size: the key's value,
+  // or defaultText when file, section or key is missing, cut to size - 1 bytes and followed by one NUL; the
+  // rest of the buffer stays as it was. Returns the whole buffer.
+  virtual std::string ReadKey(std::string_view section, std::string_view key, std::string_view defaultText,
+                              std::string buffer, std::string_view path) = 0;
+  // WritePrivateProfileString: sets key = value; no value deletes the key, no key deletes the section. False
+  // when the file could not be written.
   virtual bool WriteKey(std::string_view section, std::optional<std::string_view> key,
                         std::optional<std::string_view> value, std::string_view path) = 0;
   // Whether the file holds the section (names compare without regard to case).

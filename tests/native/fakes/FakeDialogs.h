@@ -31,7 +31,8 @@ class FakeDialogs : public Dialogs {
     return answer;
   }
 
-  std::string InputBox(std::string_view prompt, std::string_view caption, std::string_view defaultText) override {
+  std::string InputBox(std::string_view prompt, std::string_view caption,
+                       std::string_view defaultText) override {
     inputs.push_back({std::string(prompt), std::string(caption), std::string(defaultText)});
     if (onShow) onShow();
     if (typed.empty()) return {};
@@ -40,9 +41,9 @@ class FakeDialogs : public Dialogs {
     return text;
   }
 
-  std::deque<bool> answers;        // Yes (true) or No (false) for the next questions
-  std::deque<std::string> typed;   // what the user confirms in the next input boxes
-  std::function<void()> onShow;    // runs while a box is open, to look at the window then
+  std::deque<bool> answers;       // Yes (true) or No (false) for the next questions
+  std::deque<std::string> typed;  // what the user confirms in the next input boxes
+  std::function<void()> onShow;   // runs while a box is open, to look at the window then
   std::vector<Message> messages;
   std::vector<Input> inputs;
 };

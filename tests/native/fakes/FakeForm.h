@@ -24,8 +24,10 @@ class FakeForm : public FormControls {
     if (index < 0 || index >= int(entries.size())) return;
     entries.erase(entries.begin() + index);
     int& selected = selected_[list];
-    if (selected == index) selected = -1;
-    else if (selected > index) --selected;
+    if (selected == index)
+      selected = -1;
+    else if (selected > index)
+      --selected;
   }
   void Clear(Control list) override {
     lists_[list].clear();

@@ -39,7 +39,8 @@ class FakeProfile : public ProfileFunctions {
                 std::optional<std::string_view> value, std::string_view path) override {
     if (readOnly.count(std::string(path))) return false;
     File& file = files[std::string(path)];
-    auto sectionIt = std::find_if(file.begin(), file.end(), [&](const Section& s) { return Same(s.name, section); });
+    auto sectionIt =
+        std::find_if(file.begin(), file.end(), [&](const Section& s) { return Same(s.name, section); });
     if (!key) {
       if (sectionIt != file.end()) file.erase(sectionIt);
       return true;
@@ -64,7 +65,8 @@ class FakeProfile : public ProfileFunctions {
   bool HasSection(std::string_view section, std::string_view path) override {
     auto it = files.find(std::string(path));
     if (it == files.end()) return false;
-    return std::any_of(it->second.begin(), it->second.end(), [&](const Section& s) { return Same(s.name, section); });
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](const Section& s) { return Same(s.name, section); });
   }
 
   std::map<std::string, File> files;
@@ -73,7 +75,8 @@ class FakeProfile : public ProfileFunctions {
  private:
   static bool Same(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+             return std::tolower(static_cast<unsigned char>(x)) ==
+                    std::tolower(static_cast<unsigned char>(y));
            });
   }
   const Key* FindKey(std::string_view path, std::string_view section, std::string_view key) const {

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// The game's item record as the editor sees it. Offsets are from ItemPointer, the record's address;
+// the editor works from ItemBase = ItemPointer + ItemBaseOffset.
+inline constexpr std::int32_t ItemBaseOffset = 72;
+
+inline constexpr std::int32_t ItemKindOffset = 12;
+inline constexpr std::int32_t WeaponClassOffset = 16;
+inline constexpr std::int32_t ColorIndexOffset = 24;
+inline constexpr std::int32_t BaseStatOffset = 144;  // BaseStat(i) at BaseStatOffset + BaseStatStride * i
+inline constexpr std::int32_t BaseStatStride = 4;
+inline constexpr int BaseStatCount = 23;
+inline constexpr std::int32_t AttrStride = 12;  // AttrValue(h) at AttrStart(kind) + AttrStride * h
+inline constexpr int AttrCount = 47;
+inline constexpr std::int32_t ArrowHeadOffset = 252;
+inline constexpr std::int32_t ArrowPatternOffset = 256;
+inline constexpr std::int32_t ArrowSpeedOffset = 260;
+inline constexpr std::int32_t ArrowPierceOffset = 268;
+// One past the highest byte the editor ever touches: the last byte of weapon attribute 46.
+inline constexpr std::int32_t ItemRecordSize = 832;
+
+enum ItemKind : std::int32_t { Weapon = 0, Armour = 1, Accessory = 2, Medicine = 3, SpecialItem = 4 };
+
+inline constexpr std::int32_t WeaponAttrStart = 276;
+inline constexpr std::int32_t ArmourAttrStart = 236;
+inline constexpr std::int32_t AccessoryAttrStart = 148;
+
+// The offset of attribute 0 for a kind; kinds other than weapon, armour and accessory have none.
+constexpr std::optional<std::int32_t> AttrStart(std::int32_t kind) {
+  switch (kind) {
+    case Weapon:
+      return WeaponAttrStart;
+    case Armour:
+      return ArmourAttrStart;
+    case Accessory:
+      return AccessoryAttrStart;
+    default:
+      return std::nullopt;
+  }
+}
+
+constexpr bool HasBaseStats(std::int32_t kind) { return kind == Weapon || kind == Armour; }
+
+// Weapon classes 4 and 5 shoot arrows; the class means nothing for other kinds.
+constexpr bool IsRanged(std::int32_t weaponClass) { return weaponClass == 4 || weaponClass == 5; }
+
+constexpr std::string_view KindCaption(std::int32_t kind) {
+  switch (kind) {
+    case Weapon:
+      return "物品种类:武器";
+    case Armour:
+      return "物品种类:防具";
+    case Accessory:
+      return "物品种类:饰品";
+    case Medicine:
+      return "物品种类:药品";
+    case SpecialItem:
+      return "物品种类:特殊物品";
+    default:
+      return "物品种类:其它";
+  }
+}
+
+// The entries of cbItemColor, cbBowDef and cbBowCount; an entry's position is the field's value.
+inline constexpr std::array<std::string_view, 4> ColorList = {"白色", "蓝色", "金色", "桔色"};
+inline constexpr std::array<std::string_view, 4> ArrowHeadList = {"石头", "普通箭头", "火焰箭头", "寒冰箭头"};
+inline constexpr std::array<std::string_view, 9> ArrowPatternList = {
+    "普通", "2WAY", "2WAY跟随", "3WAY", "3WAY跟随", "5WAY", "5WAY跟随", "7WAY", "7WAY跟随"};
+
+// The display names of the 47 attributes, by attribute index.
+inline constexpr std::array<std::string_view, AttrCount> AttrName = {"攻击力",
+                                                                     "防御力",
+                                                                     "命中率",
+                                                                     "回避率",
+                                                                     "魔法攻击力",
+                                                                     "魔法防御力",
+                                                                     "魔法命中率",
+                                                                     "魔法回避率",
+                                                                     "攻击速度",
+                                                                     "步行速度",
+                                                                     "最大HP",
+                                                                     "最大MP",
+                                                                     "腕力",
+                                                                     "魔法等级",
+                                                                     "昏迷机率",
+                                                                     "昏迷时间",
+                                                                     "击退攻击",
+                                                                     "生命回复",
+                                                                     "精神力回复",
+                                                                     "消耗精神力减少",
+                                                                     "反射发生率",
+                                                                     "反射率",
+                                                                     "体力药效果",
+                                                                     "精神药效果",
+                                                                     "吸收发生率",
+                                                                     "吸收率",
+                                                                     "金钱出现量",
+                                                                     "地雷威力",
+                                                                     "地雷数",
+                                                                     "咏唱速度",
+                                                                     "队友HP",
+                                                                     "队友攻击力",
+                                                                     "队友命中率",
+                                                                     "队友防御力",
+                                                                     "队友回避率",
+                                                                     "队友魔法攻击力",
+                                                                     "队友魔法命中率",
+                                                                     "队友魔法防御力",
+                                                                     "队友魔法回避率",
+                                                                     "火",
+                                                                     "水",
+                                                                     "地",
+                                                                     "雷",
+                                                                     "圣",
+                                                                     "暗",
+                                                                     "透",
+                                                                     "机"};
