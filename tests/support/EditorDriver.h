@@ -22,8 +22,8 @@ class EditorDriver {
     std::string icon;          // "information", "error", "question" or "" (read from the box's icon)
   };
 
-  // Copies Vexmora.exe into `directory` (empty: a new temporary folder) and starts it there with any
-  // extra environment; waits until its main window is visible.
+  // Copies Vexmora.exe into `directory` (empty: a new temporary folder) and starts it there;
+  // waits until its main window is visible.
   explicit EditorDriver(const std::string& directory = {});
   ~EditorDriver();  // ends the editor if it still runs
   EditorDriver(const EditorDriver&) = delete;
