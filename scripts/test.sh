@@ -32,6 +32,14 @@ else
   cat "$log/native-configure"; failed=$((failed + 1))
 fi
 
+echo "== fuzz targets, a short run each"
+if cmake --preset fuzz >"$log/fuzz-configure" 2>&1 && cmake --build --preset fuzz -j "$jobs" 2>&1 | tail -n 1; then
+  ctest --preset fuzz -j "$jobs" 2>&1 | tee "$log/fuzz" | tail -n 3
+  count "$log/fuzz"
+else
+  cat "$log/fuzz-configure"; failed=$((failed + 1))
+fi
+
 echo "== win32 build and tests under Wine"
 session_start headless
 trap session_stop EXIT

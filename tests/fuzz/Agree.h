@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "Reference.h"
+#include "game/RunTimeError.h"
+
+// Runs the real conversion and stops the fuzzer when it disagrees with the reference.
+inline void ExpectAgreement(const std::string& input, const std::function<std::int32_t()>& real,
+                            const reference::Result& expected) {
+  reference::Result got;
+  try {
+    got.value = real();
+  } catch (const RunTimeError& error) {
+    got.failure = error.Kind();
+  }
+  const bool same = got.value == expected.value && (got.value || got.failure == expected.failure);
+  if (!same) {
+    std::fprintf(stderr, "disagreement on \"%s\"\n", input.c_str());
+    std::abort();
+  }
+}
