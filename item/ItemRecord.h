@@ -72,6 +72,12 @@ inline constexpr std::array<std::string_view, 4> ArrowHeadList = {"石头", "普
 inline constexpr std::array<std::string_view, 9> ArrowPatternList = {
     "普通", "2WAY", "2WAY跟随", "3WAY", "3WAY跟随", "5WAY", "5WAY跟随", "7WAY", "7WAY跟随"};
 
+// The captions of the labels beside the base-stat boxes, by slot; slots 12, 13 and 22 have none.
+inline constexpr std::array<std::string_view, BaseStatCount> BaseStatCaption = {
+    "攻击:", "命中:", "防御:", "回避:", "魔攻:", "魔命:", "魔防:", "魔回:",
+    "攻速:", "步速:", "耐限:", "耐久:", "",      "",      "火:",   "水:",
+    "地:",   "雷:",   "圣:",   "暗:",   "透:",   "机:",   ""};
+
 // The display names of the 47 attributes, by attribute index.
 inline constexpr std::array<std::string_view, AttrCount> AttrName = {"攻击力",
                                                                      "防御力",

@@ -10,6 +10,6 @@ struct ItemState {
   // ItemPointer + 72 of the last successful read; 0 before the first.
   GameAddress ItemBase = 0;
   // An ArrowPierce that the check box cannot show: it is shown greyed and stands for this number
-  // until the user changes the box or the next read.
+  // while the box stays greyed, until the next ranged weapon is read.
   std::optional<std::int32_t> unshownArrowPierce;
 };

@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  ExpectAgreement(text, [&] { return TextToLong(text); }, reference::TextToLong(text));
+  ExpectAgreement(
+      text, [&] { return TextToLong(text); }, reference::TextToLong(text));
   return 0;
 }

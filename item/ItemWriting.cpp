@@ -1,0 +1,109 @@
+#include "item/ItemWriting.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/RunTimeError.h"
+#include "game/TextToLong.h"
+#include "item/AttrEntry.h"
+#include "item/ChoiceValue.h"
+#include "item/ItemAddress.h"
+#include "item/ItemMessages.h"
+#include "item/ItemRecord.h"
+
+namespace {
+
+// A transfer to or from the game failed: the save stops with this message.
+struct TransferFailed {
+  std::string message;
+};
+
+std::string BaseStatFieldName(int slot) {
+  if (!BaseStatCaption[slot].empty()) return std::string(BaseStatCaption[slot]);
+  return std::string(HiddenBaseStatName) + std::to_string(slot) + ":";
+}
+
+std::string AttrFieldName(int index) {
+  return std::string(AttrFieldOpening) + std::string(AttrName[index]) + std::string(AttrFieldClosing);
+}
+
+std::string FieldMessage(std::string_view field, std::string_view problem) {
+  return std::string(field) + " " + std::string(problem);
+}
+
+// Moves the values of one save into the record at ItemBase, one WriteLong each, and remembers the field
+// under way so that a failed conversion or address sum names it.
+class ItemWriter {
+ public:
+  ItemWriter(GameMemory& memory, GameAddress itemBase) : memory_(memory), itemBase_(itemBase) {}
+
+  // value() converts the control's value just before its own write.
+  template <class Value>
+  void Write(std::string_view field, std::int64_t offset, Value value) {
+    field_ = field;
+    const GameAddress address = FieldAddress(itemBase_, offset);
+    if (!memory_.WriteLong(address, value())) throw TransferFailed{FieldMessage(field_, WriteFailedText)};
+  }
+
+  // The kind as the game holds it now.
+  std::int32_t ReadKind() {
+    field_ = KindFieldName;
+    std::int32_t kind = 0;
+    if (!memory_.ReadLong(FieldAddress(itemBase_, ItemKindOffset), kind))
+      throw TransferFailed{std::string(KindUnreadText)};
+    return kind;
+  }
+
+  const std::string& Field() const { return field_; }
+
+ private:
+  GameMemory& memory_;
+  GameAddress itemBase_;
+  std::string field_;
+};
+
+// False for a kind that has no attribute block: only the colour is written for it.
+bool WriteItem(ItemWriter& writer, const FormControls& form, const ItemState& state) {
+  writer.Write(ColorFieldName, ColorIndexOffset, [&] { return ChoiceValue(form, ItemColorChoice); });
+  const std::int32_t kind = writer.ReadKind();
+  const auto attrStart = AttrStart(kind);
+  if (!attrStart) return false;
+  if (HasBaseStats(kind))
+    for (int slot = 0; slot < BaseStatCount; ++slot)
+      writer.Write(BaseStatFieldName(slot), BaseStatFieldOffset(slot),
+                   [&] { return TextToLong(form.Text(txtItemNum(slot))); });
+  for (int index = 0; index < AttrCount; ++index)
+    writer.Write(AttrFieldName(index), AttrFieldOffset(*attrStart, index),
+                 [&] { return EntryValue(form.ListText(Control::lstItem, index)); });
+  if (form.Enabled(Control::frmBow)) {
+    writer.Write(ArrowHeadFieldName, ArrowHeadOffset, [&] { return ChoiceValue(form, ArrowHeadChoice); });
+    writer.Write(ArrowPatternFieldName, ArrowPatternOffset,
+                 [&] { return ChoiceValue(form, ArrowPatternChoice); });
+    writer.Write(ArrowSpeedFieldName, ArrowSpeedOffset,
+                 [&] { return TextToLong(form.Text(Control::txtBowSpd)); });
+    writer.Write(ArrowPierceFieldName, ArrowPierceOffset, [&] { return ArrowPierceValue(form, state); });
+  }
+  return true;
+}
+
+}  // namespace
+
+void CmdSave_Click(GameMemory& memory, FormControls& form, Dialogs& dialogs, const ItemState& state) {
+  ItemWriter writer(memory, state.ItemBase);
+  try {
+    if (!WriteItem(writer, form, state)) {
+      dialogs.MsgBox(RefusedKindText, MessageStyle::Information);
+      return;
+    }
+  } catch (const RunTimeError& error) {
+    dialogs.MsgBox(FieldMessage(writer.Field(), error.what()), MessageStyle::Error);
+    return;
+  } catch (const TransferFailed& failure) {
+    dialogs.MsgBox(failure.message, MessageStyle::Error);
+    return;
+  }
+  dialogs.MsgBox(SavedText, MessageStyle::Information, SavedTitle);
+  form.SetEnabled(Control::CmdSave, false);
+  form.SetEnabled(Control::FrmHero, false);
+}
