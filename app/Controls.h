@@ -62,6 +62,9 @@ class FormControls {
 
   virtual CheckState Check(Control box) const = 0;
   virtual void SetCheck(Control box, CheckState state) = 0;
+
+  // The caption of the window itself.
+  virtual void SetCaption(std::string_view caption) = 0;
 };
 
 // The Win32 control identifier of a control, clear of the dialog ids IDOK, IDCANCEL and 0xFFFF.

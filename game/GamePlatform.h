@@ -17,4 +17,6 @@ class GamePlatform {
   virtual void GetWindowThreadProcessId(PlatformHandle window, std::uint32_t& processId) = 0;
   // A handle of the process with the access asked for, or 0.
   virtual PlatformHandle OpenProcess(std::uint32_t access, bool inheritHandle, std::uint32_t processId) = 0;
+  // Releases a process handle that the editor gives up.
+  virtual void CloseHandle(PlatformHandle process) = 0;
 };

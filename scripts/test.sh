@@ -26,7 +26,7 @@ jobs=$(nproc)
 
 echo "== native build and unit tests"
 if cmake --preset native >"$log/native-configure" 2>&1 && cmake --build --preset native -j "$jobs" 2>&1 | tail -n 3; then
-  ctest --preset native -j "$jobs" 2>&1 | tee "$log/native" | grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' || true
+  ctest --preset native -j "$jobs" 2>&1 | tee "$log/native" | grep -vE '(Start +[0-9]+:|Test +#[0-9]+: .* Passed)' || true
   count "$log/native"
 else
   cat "$log/native-configure"; failed=$((failed + 1))

@@ -5,14 +5,15 @@
 
 #include "templates/ProfileFunctions.h"
 
-// Reads and writes single keys of one INI file; every call goes straight to the file.
+// Reads and writes single keys of one INI file; every call goes straight to the file. The writing
+// members return false when the file could not be written.
 class ZuvOzuIni {
  public:
   explicit ZuvOzuIni(ProfileFunctions& profile) : profile_(profile) {}
 
-  // False when the file could not be written.
   bool WriteIniKey(std::string_view strSection, std::string_view strKey, std::string_view strValue);
-  // The key's value, or the empty text when the file, the section or the key is missing.
+  // The key's value without blanks in front, or the empty text when the file, the section or the key
+  // is missing.
   std::string GetIniKey(std::string_view strSection, std::string_view strKey);
   void INIFileName(std::string_view New_IniPath);
   std::string INIFileName() const;

@@ -58,6 +58,9 @@ class FakeForm : public FormControls {
   }
   void SetCheck(Control box, CheckState state) override { checks_[box] = state; }
 
+  void SetCaption(std::string_view caption) override { caption_ = std::string(caption); }
+  const std::string& Caption() const { return caption_; }
+
   // For tests: the entries of a list, and whether its drawing is held back.
   const std::vector<std::string>& Entries(Control list) const {
     static const std::vector<std::string> none;
@@ -81,4 +84,5 @@ class FakeForm : public FormControls {
   std::map<Control, int> selected_;
   std::map<Control, bool> redraw_;
   std::map<Control, CheckState> checks_;
+  std::string caption_;
 };

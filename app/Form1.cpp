@@ -1,0 +1,169 @@
+#include "app/Form1.h"
+
+#include <shellapi.h>
+
+#include <string>
+
+#include "app/CmdExit.h"
+#include "app/ExeDirectory.h"
+#include "app/FormLoad.h"
+#include "app/ForumLink.h"
+#include "app/Layout.h"
+#include "app/WideText.h"
+#include "app/Win32Metrics.h"
+#include "game/CmdInit.h"
+#include "item/AttrEditing.h"
+#include "item/ItemReading.h"
+#include "item/ItemWriting.h"
+#include "templates/TemplateCommands.h"
+
+namespace {
+
+constexpr wchar_t WindowClassName[] = L"Vexmora.Form1";
+constexpr int IconId = 1;
+// Fixed single border: a caption with system menu and close box, neither minimise nor maximise box.
+// Without WS_CLIPCHILDREN, since the window paints the ground inside the frames: group boxes leave it to
+// their parent.
+constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD FormExStyle = WS_EX_APPWINDOW;
+constexpr COLORREF LinkColour = RGB(255, 0, 0);
+
+std::string ExeDirectory() {
+  std::wstring path(32768, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
+  return ExeDirectoryOf(Utf8(path));
+}
+
+bool RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IconId));
+  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IconId), IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXSMICON),
+                                                      GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = WindowClassName;
+  return RegisterClassExW(&windowClass) != 0;
+}
+
+}  // namespace
+
+bool Form1::Show() {
+  if (!RegisterFormClass(instance_, WindowProc)) return false;
+  const int dpi = SystemDpi();
+  RECT frame{0, 0, Pixels(FormClientWidth, dpi), Pixels(FormClientHeight, dpi)};
+  AdjustWindowRectEx(&frame, FormStyle, FALSE, FormExStyle);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  CreateWindowExW(FormExStyle, WindowClassName, Wide(FormStoredCaption).c_str(), FormStyle, left, top, width,
+                  height, nullptr, nullptr, instance_, this);
+  if (!hwnd_) return false;
+  controls.Create(hwnd_, FormFont(), dpi);
+  Form_Load(controls, objIni, ExeDirectory());
+  ShowWindow(hwnd_, SW_SHOWNORMAL);
+  UpdateWindow(hwnd_);
+  return true;
+}
+
+LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->hwnd_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return form ? form->Handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      Command(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      if (reinterpret_cast<HWND>(lParam) == controls.Window(Control::Label2)) {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, LinkColour);
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+      }
+      break;
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) == controls.Window(Control::Label2)) {
+        SetCursor(LoadCursorW(nullptr, IDC_HELP));
+        return TRUE;
+      }
+      break;
+    case WM_ACTIVATE:
+      // As a dialog does: the focus leaves with the window and comes back to the same control.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(hwnd_, focus)) focus_ = focus;
+      } else {
+        HWND focus = focus_ && IsWindowEnabled(focus_) ? focus_ : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+        SetFocus(focus ? focus : hwnd_);
+      }
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void Form1::Command(int id, int code) {
+  switch (id) {
+    case IDOK:
+      PressFocusedButton();
+      break;
+    case ControlIdOf(Control::CmdInit):
+      if (code == BN_CLICKED) CmdInit_Click(platform, memory, controls, dialogs, hGameProcess);
+      break;
+    case ControlIdOf(Control::CmdRead):
+      if (code == BN_CLICKED) CmdRead_Click(memory, controls, dialogs, itemState);
+      break;
+    case ControlIdOf(Control::CmdSave):
+      if (code == BN_CLICKED) CmdSave_Click(memory, controls, dialogs, itemState);
+      break;
+    case ControlIdOf(Control::CmdExit):
+      if (code == BN_CLICKED && CmdExit_Click(dialogs)) DestroyWindow(hwnd_);
+      break;
+    case ControlIdOf(Control::cmdModRead):
+      if (code == BN_CLICKED) cmdModRead_Click(controls, dialogs, objIni);
+      break;
+    case ControlIdOf(Control::cmdModSave):
+      if (code == BN_CLICKED) cmdModSave_Click(controls, dialogs, objIni);
+      break;
+    case ControlIdOf(Control::lstItem):
+      if (code == LBN_DBLCLK) lstItem_DblClick(controls, dialogs);
+      break;
+    case ControlIdOf(Control::Label2):
+      if (code == STN_CLICKED) Label2_Click();
+      break;
+    case ControlIdOf(Control::ckBow):
+      if (code == BN_CLICKED) ckBow_Click();
+      break;
+  }
+}
+
+// Enter comes as IDOK from the dialog keys; as in a dialog, it presses the button that has the focus.
+void Form1::PressFocusedButton() {
+  HWND focus = GetFocus();
+  if (focus && IsChild(hwnd_, focus) && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON))
+    SendMessageW(focus, BM_CLICK, 0, 0);
+}
+
+void Form1::Label2_Click() {
+  ShellExecuteW(hwnd_, L"open", Wide(ShellUrl(ForumAddress)).c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+}
+
+// The user ticks and unticks the box; only the program shows it greyed.
+void Form1::ckBow_Click() {
+  const bool ticked = controls.Check(Control::ckBow) == CheckState::Ticked;
+  controls.SetCheck(Control::ckBow, ticked ? CheckState::Unticked : CheckState::Ticked);
+}

@@ -1,0 +1,28 @@
+#include "app/FormLoad.h"
+
+#include "app/FormTexts.h"
+#include "item/ItemRecord.h"
+#include "templates/TemplateCommands.h"
+
+namespace {
+
+// AttrName is a table fixed when the program is built, so of the window's preparation only the lists
+// and the boxes are left to fill.
+void InitForm(FormControls& form) {
+  for (const std::string_view colour : ColorList) form.AddItem(Control::cbItemColor, colour);
+  for (const std::string_view head : ArrowHeadList) form.AddItem(Control::cbBowDef, head);
+  for (const std::string_view pattern : ArrowPatternList) form.AddItem(Control::cbBowCount, pattern);
+  form.SetText(Control::txtBowSpd, "0");
+  for (int i = 0; i < txtItemNumCount; ++i) form.SetText(txtItemNum(i), "0");
+}
+
+}  // namespace
+
+void Form_Load(FormControls& form, ZuvOzuIni& objIni, std::string_view exeDirectory) {
+  InitForm(form);
+  form.SetEnabled(Control::CmdRead, false);
+  form.SetEnabled(Control::CmdSave, false);
+  form.SetEnabled(Control::FrmHero, false);
+  objIni.INIFileName(TemplatePath(exeDirectory));
+  form.SetCaption(FormCaption);
+}

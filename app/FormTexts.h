@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+// What the main window and its boxes say.
+inline constexpr std::string_view FormCaption = "Vexmora V0.2 By Tobrecht";
+inline constexpr std::string_view ExitQuestion = "确定要退出修改器吗?";
+inline constexpr std::string_view ExitTitle = "确认";
+inline constexpr std::string_view InputBoxOk = "确定";
+inline constexpr std::string_view InputBoxCancel = "取消";

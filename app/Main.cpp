@@ -1,0 +1,41 @@
+#include "app/Main.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "app/Form1.h"
+
+namespace {
+
+// Looked up at run time, so that a comctl32 without it cannot keep the program from starting.
+using InitCommonControlsExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+
+}  // namespace
+
+void InitXPStyles() {
+  const INITCOMMONCONTROLSEX request{sizeof request, ICC_USEREX_CLASSES};
+  HMODULE comctl32 = LoadLibraryW(L"comctl32.dll");
+  if (!comctl32) return;
+  auto init = reinterpret_cast<InitCommonControlsExFunction>(
+      reinterpret_cast<void*>(GetProcAddress(comctl32, "InitCommonControlsEx")));
+  if (init) init(&request);
+}
+
+void Main() {
+  InitXPStyles();
+  Form1 form(GetModuleHandleW(nullptr));
+  if (!form.Show()) return;
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // Tab, the arrow keys and the access keys move and press as in a dialog.
+    if (IsDialogMessageW(form.Window(), &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  Main();
+  return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+
+#include "app/Controls.h"
+
+// Form1's controls as Win32 windows. Every control is a child of the main window at client
+// coordinates; the frames and the picture box are kept as a tree of their own, so that a disabled
+// container disables, and greys, everything inside it while each control keeps its own state.
+class Win32Controls : public FormControls {
+ public:
+  // Creates the controls of the layout inside `form`, in tab order, scaled to `dpi`.
+  void Create(HWND form, HFONT font, int dpi);
+  HWND Window(Control control) const;
+
+  void SetEnabled(Control control, bool enabled) override;
+  bool Enabled(Control control) const override;
+  std::string Text(Control control) const override;
+  void SetText(Control control, std::string_view text) override;
+  void AddItem(Control list, std::string_view entry) override;
+  void RemoveItem(Control list, int index) override;
+  void Clear(Control list) override;
+  int ListCount(Control list) const override;
+  std::string ListText(Control list, int index) const override;
+  void SetListText(Control list, int index, std::string_view entry) override;
+  int ListIndex(Control list) const override;
+  void SetListIndex(Control list, int index) override;
+  void SetRedraw(Control list, bool redraw) override;
+  CheckState Check(Control box) const override;
+  void SetCheck(Control box, CheckState state) override;
+  void SetCaption(std::string_view caption) override;
+
+ private:
+  // Sends a list message to lstItem or to a drop-down list, picking the one of the two messages.
+  LRESULT ListMessage(Control list, UINT listBoxMessage, UINT comboBoxMessage, WPARAM wParam = 0,
+                      LPARAM lParam = 0) const;
+  bool InsideEnabled(Control control) const;  // every container around it is enabled
+  void ApplyEnabled();
+  void FitCaption(Control label);
+
+  HWND form_ = nullptr;
+  HFONT font_ = nullptr;
+  std::map<Control, HWND> windows_;
+  std::map<Control, bool> enabled_;
+};

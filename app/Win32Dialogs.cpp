@@ -1,0 +1,121 @@
+#include "app/Win32Dialogs.h"
+
+#include <cstdint>
+#include <string>
+
+#include "app/FormTexts.h"
+#include "app/InputBoxIds.h"
+#include "app/Layout.h"
+#include "app/WideText.h"
+#include "app/Win32Metrics.h"
+
+namespace {
+
+UINT MessageBoxStyle(MessageStyle style) {
+  switch (style) {
+    case MessageStyle::Information:
+      return MB_OK | MB_ICONINFORMATION;
+    case MessageStyle::Error:
+      return MB_OK | MB_ICONERROR;
+    case MessageStyle::QuestionYesDefault:
+      return MB_YESNO | MB_ICONQUESTION;
+    case MessageStyle::QuestionNoDefault:
+      return MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+  }
+  return MB_OK;
+}
+
+// The input box in twips: the prompt at the upper left, OK and Cancel at the right, the field below.
+struct BoxPart {
+  int id;
+  const wchar_t* className;
+  DWORD style;
+  DWORD exStyle;
+  int left, top, width, height;
+};
+constexpr int InputBoxWidth = 4800;
+constexpr int InputBoxHeight = 1740;
+constexpr BoxPart PromptPart = {InputBoxPromptId, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, 180, 180, 3300, 900};
+constexpr BoxPart OkPart = {IDOK, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 3660, 180, 960, 345};
+constexpr BoxPart CancelPart = {IDCANCEL, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, 3660, 600, 960, 345};
+constexpr BoxPart EditPart = {
+    InputBoxEditId, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 180, 1260, 4440, 300};
+// The box's upper-left corner lies this far below the main window's top edge.
+constexpr int InputBoxDrop = 500;
+
+struct InputRequest {
+  HWND owner;
+  std::wstring prompt, caption, defaultText;
+  std::wstring typed;
+};
+
+void AddPart(HWND box, const BoxPart& part, const std::wstring& text, int dpi) {
+  HWND window = CreateWindowExW(part.exStyle, part.className, text.c_str(),
+                                WS_CHILD | WS_VISIBLE | part.style, Pixels(part.left, dpi),
+                                Pixels(part.top, dpi), Pixels(part.width, dpi), Pixels(part.height, dpi), box,
+                                reinterpret_cast<HMENU>(INT_PTR{part.id}), nullptr, nullptr);
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
+}
+
+void LayOut(HWND box, const InputRequest& request) {
+  const int dpi = SystemDpi();
+  SetWindowTextW(box, request.caption.c_str());
+  AddPart(box, PromptPart, request.prompt, dpi);
+  AddPart(box, OkPart, Wide(InputBoxOk), dpi);
+  AddPart(box, CancelPart, Wide(InputBoxCancel), dpi);
+  AddPart(box, EditPart, request.defaultText, dpi);
+  RECT frame{0, 0, Pixels(InputBoxWidth, dpi), Pixels(InputBoxHeight, dpi)};
+  AdjustWindowRectEx(&frame, GetWindowLongW(box, GWL_STYLE), FALSE, GetWindowLongW(box, GWL_EXSTYLE));
+  RECT owner{};
+  GetWindowRect(request.owner, &owner);
+  SetWindowPos(box, nullptr, owner.left, owner.top + Pixels(InputBoxDrop, dpi), frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* request = reinterpret_cast<InputRequest*>(GetWindowLongPtrW(box, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG: {
+      SetWindowLongPtrW(box, DWLP_USER, lParam);
+      LayOut(box, *reinterpret_cast<InputRequest*>(lParam));
+      HWND edit = GetDlgItem(box, InputBoxEditId);
+      SetFocus(edit);
+      SendMessageW(edit, EM_SETSEL, 0, -1);
+      return FALSE;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        HWND edit = GetDlgItem(box, InputBoxEditId);
+        request->typed.assign(GetWindowTextLengthW(edit), L'\0');
+        GetWindowTextW(edit, request->typed.data(), int(request->typed.size()) + 1);
+        EndDialog(box, IDOK);
+      } else if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(box, IDCANCEL);
+      }
+      return TRUE;
+  }
+  return FALSE;
+}
+
+// A dialog template with no controls of its own: the box lays itself out in pixels when it starts.
+struct alignas(4) InputBoxTemplate {
+  DLGTEMPLATE dialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 0, 0, 0};
+  WORD menu = 0, windowClass = 0, title = 0;
+};
+
+}  // namespace
+
+bool Win32Dialogs::MsgBox(std::string_view text, MessageStyle style, std::string_view title) {
+  const int answer = MessageBoxW(owner_, Wide(text).c_str(), Wide(title).c_str(), MessageBoxStyle(style));
+  return answer == IDOK || answer == IDYES;
+}
+
+std::string Win32Dialogs::InputBox(std::string_view prompt, std::string_view caption,
+                                   std::string_view defaultText) {
+  InputRequest request{owner_, Wide(prompt), Wide(caption), Wide(defaultText), {}};
+  static const InputBoxTemplate box;
+  const INT_PTR answer =
+      DialogBoxIndirectParamW(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner_, GWLP_HINSTANCE)),
+                              &box.dialog, owner_, InputBoxProc, reinterpret_cast<LPARAM>(&request));
+  return answer == IDOK ? Utf8(request.typed) : std::string();
+}

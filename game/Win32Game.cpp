@@ -1,0 +1,75 @@
+#include "game/Win32Game.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+HANDLE AsHandle(PlatformHandle handle) { return reinterpret_cast<HANDLE>(handle); }
+
+// Game addresses are signed sums; the platform sees the same 32 bits as an unsigned address.
+void* AsPointer(GameAddress address) {
+  return reinterpret_cast<void*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(address)));
+}
+
+bool Write(HANDLE process, GameAddress address, const void* source, SIZE_T size) {
+  SIZE_T written = 0;
+  return WriteProcessMemory(process, AsPointer(address), source, size, &written) && written == size;
+}
+
+bool WriteOneByte(HANDLE process, GameAddress address, std::int32_t value) {
+  const BYTE low = static_cast<BYTE>(value & 0xFF);
+  return Write(process, address, &low, sizeof low);
+}
+
+}  // namespace
+
+bool ProcessMemory::ReadLong(GameAddress address, std::int32_t& destination) {
+  // Read into a copy, so that a partial transfer cannot leave half a value in the destination.
+  std::int32_t value = 0;
+  SIZE_T read = 0;
+  if (!ReadProcessMemory(AsHandle(hGameProcess_), AsPointer(address), &value, sizeof value, &read) ||
+      read != sizeof value)
+    return false;
+  destination = value;
+  return true;
+}
+
+bool ProcessMemory::WriteLong(GameAddress address, std::int32_t value) {
+  return Write(AsHandle(hGameProcess_), address, &value, sizeof value);
+}
+
+bool ProcessMemory::WriteByte(GameAddress address, std::int32_t value) {
+  return WriteOneByte(AsHandle(hGameProcess_), address, value);
+}
+
+bool ProcessMemory::WriteCodeByte(GameAddress address, std::int32_t value) {
+  const HANDLE process = AsHandle(hGameProcess_);
+  DWORD protection = 0;
+  if (!VirtualProtectEx(process, AsPointer(address), 1, PAGE_EXECUTE_READWRITE, &protection)) return false;
+  const bool written = WriteOneByte(process, address, value);
+  DWORD unused = 0;
+  VirtualProtectEx(process, AsPointer(address), 1, protection, &unused);
+  FlushInstructionCache(process, AsPointer(address), 1);
+  return written;
+}
+
+PlatformHandle Win32GamePlatform::FindWindowA(std::string_view className, std::string_view title) {
+  const std::string classText(className);
+  const std::string titleText(title);
+  return reinterpret_cast<PlatformHandle>(::FindWindowA(classText.c_str(), titleText.c_str()));
+}
+
+void Win32GamePlatform::GetWindowThreadProcessId(PlatformHandle window, std::uint32_t& processId) {
+  DWORD id = processId;
+  ::GetWindowThreadProcessId(reinterpret_cast<HWND>(window), &id);
+  processId = id;
+}
+
+PlatformHandle Win32GamePlatform::OpenProcess(std::uint32_t access, bool inheritHandle,
+                                              std::uint32_t processId) {
+  return reinterpret_cast<PlatformHandle>(::OpenProcess(access, inheritHandle ? TRUE : FALSE, processId));
+}
+
+void Win32GamePlatform::CloseHandle(PlatformHandle process) { ::CloseHandle(AsHandle(process)); }

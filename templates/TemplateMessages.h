@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+// The template file (after the executable's directory), its section and the key of each attribute
+// ("ItemAttr" and the index).
+inline constexpr std::string_view TemplateFileInDirectory = "\\ZuvOzu.ini";
+inline constexpr std::string_view TemplateSection = "Mod";
+inline constexpr std::string_view TemplateKeyPrefix = "ItemAttr";
+
+// What "模板存盘" and "模板读取" ask and tell the user.
+inline constexpr std::string_view SaveQuestion = "确定要更新现有的模板吗?";
+inline constexpr std::string_view SaveDoneMessage = "存盘成功完成!";
+inline constexpr std::string_view LoadQuestion = "确定要读取配置文件中的模板吗?";
+inline constexpr std::string_view LoadDoneMessage = "读取成功完成!";
+inline constexpr std::string_view NoAttributesMessage = "此物品没有属性,无法使用模板!";
+inline constexpr std::string_view NoTemplateMessage = "还没有存盘的模板!";
+inline constexpr std::string_view FileNotWrittenMessage =
+    "无法写入模板文件,请检查它是否只读或被其他程序占用!";
+// Follows "name: description" of the attribute whose value is not a number.
+inline constexpr std::string_view ValueNotSavedSuffix = ",模板没有存盘!";

@@ -1,0 +1,89 @@
+#include "templates/ZuvOzuIni.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fakes/FakeProfile.h"
+
+namespace {
+
+constexpr const char* Path = "C:\\Games\\ZuvOzu.ini";
+
+// One file holding the section "Mod" with key "k" set to the value the profile function hands back.
+struct ValueCase {
+  const char* name;
+  std::string stored;
+  std::string read;
+};
+
+const ValueCase valueCases[] = {
+    {"plain", "120", "120"},
+    {"leading blanks go", "   7", "7"},
+    {"trailing blanks stay", "7   ", "7   "},
+    {"both", "  a b  ", "a b  "},
+    {"empty", "", ""},
+    {"only blanks", "    ", ""},
+    {"longest kept whole", std::string(1023, 'x'), std::string(1023, 'x')},
+    {"longer cut to 1023", std::string(1500, 'y'), std::string(1023, 'y')},
+    {"cut value ending in blanks", std::string(1000, 'z') + std::string(40, ' '),
+     std::string(1000, 'z') + std::string(23, ' ')},
+};
+
+class GetIniKeyTest : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(GetIniKeyTest, TrimsTheBufferThenDropsTheNul) {
+  FakeProfile profile;
+  profile.files[Path] = {{"Mod", {{"k", GetParam().stored}}}};
+  ZuvOzuIni ini(profile);
+  ini.INIFileName(Path);
+  const std::string value = ini.GetIniKey("Mod", "k");
+  EXPECT_EQ(value, GetParam().read);
+  EXPECT_EQ(value.find('\0'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, GetIniKeyTest, testing::ValuesIn(valueCases), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
+
+TEST(ZuvOzuIniTest, EveryMemberWorksOnTheFileNamedByINIFileName) {
+  FakeProfile profile;
+  ZuvOzuIni ini(profile);
+  EXPECT_EQ(ini.INIFileName(), "");
+  ini.INIFileName(Path);
+  EXPECT_EQ(ini.INIFileName(), Path);
+
+  EXPECT_EQ(ini.GetIniKey("Mod", "a"), "");
+  EXPECT_FALSE(ini.HasIniSec("Mod"));
+  EXPECT_TRUE(profile.files.empty());
+
+  EXPECT_TRUE(ini.WriteIniKey("Mod", "a", "1"));
+  EXPECT_TRUE(ini.WriteIniKey("Mod", "b", "2"));
+  EXPECT_TRUE(ini.WriteIniKey("Other", "a", "3"));
+  EXPECT_EQ(profile.files.count(Path), 1u);
+  EXPECT_TRUE(ini.HasIniSec("mod"));
+  EXPECT_EQ(ini.GetIniKey("Mod", "a"), "1");
+
+  EXPECT_TRUE(ini.DelIniKey("Mod", "a"));
+  EXPECT_EQ(ini.GetIniKey("Mod", "a"), "");
+  EXPECT_EQ(ini.GetIniKey("Mod", "b"), "2");
+  EXPECT_TRUE(ini.DelIniSec("Mod"));
+  EXPECT_EQ(ini.GetIniKey("Mod", "b"), "");
+  EXPECT_FALSE(ini.HasIniSec("Mod"));
+  EXPECT_EQ(ini.GetIniKey("Other", "a"), "3");
+}
+
+TEST(ZuvOzuIniTest, WritesTellWhenTheFileCannotBeWritten) {
+  FakeProfile profile;
+  profile.readOnly.insert(Path);
+  ZuvOzuIni ini(profile);
+  ini.INIFileName(Path);
+  EXPECT_FALSE(ini.WriteIniKey("Mod", "a", "1"));
+  EXPECT_FALSE(ini.DelIniKey("Mod", "a"));
+  EXPECT_FALSE(ini.DelIniSec("Mod"));
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+#include "support/RemoteWindow.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/WideText.h"
+#include "support/Programs.h"
+
+namespace {
+
+constexpr UINT AnswerMilliseconds = 5000;
+constexpr auto ForegroundTimeout = std::chrono::seconds(3);
+
+struct DescendantSearch {
+  int id;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchId(HWND window, LPARAM context) {
+  auto& search = *reinterpret_cast<DescendantSearch*>(context);
+  if (GetDlgCtrlID(window) != search.id) return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
+struct BoxSearch {
+  HWND owner;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchBox(HWND window, LPARAM context) {
+  auto& search = *reinterpret_cast<BoxSearch*>(context);
+  if (GetWindow(window, GW_OWNER) != search.owner || !IsWindowVisible(window) ||
+      ClassOf(window) != "#32770") {
+    return TRUE;
+  }
+  search.found = window;
+  return FALSE;
+}
+
+bool IsList(HWND window) { return ClassOf(window) == "ListBox"; }
+
+// The thread has taken every message before one sent now, twice over, so queued input has been read.
+// The input may have closed the window; then there is nothing to wait for.
+void Settle(HWND window) {
+  for (int i = 0; i < 2; ++i) {
+    DWORD_PTR result;
+    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, AnswerMilliseconds, &result)) return;
+    Sleep(20);
+  }
+}
+
+bool IsExtended(WORD key) {
+  switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_INSERT:
+    case VK_DELETE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+INPUT Key(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = WORD(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (IsExtended(key) ? KEYEVENTF_EXTENDEDKEY : 0);
+  return input;
+}
+
+void Send(std::vector<INPUT> inputs) {
+  if (SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) {
+    throw std::runtime_error("SendInput refused the input");
+  }
+}
+
+// A square of pixels drawn by `paint` into a fresh 32-bit bitmap, as 0x00RRGGBB values.
+template <typename Paint>
+std::vector<std::uint32_t> Pixels(int size, Paint paint) {
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  paint(dc);
+  GdiFlush();
+  const auto* first = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> pixels(first, first + size * size);
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  for (std::uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+  return pixels;
+}
+
+std::vector<std::uint32_t> Rendered(HICON icon, int size, COLORREF background) {
+  return Pixels(size, [&](HDC dc) {
+    HBRUSH brush = CreateSolidBrush(background);
+    RECT all{0, 0, size, size};
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+  });
+}
+
+bool Near(std::uint32_t a, std::uint32_t b) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 8) return false;
+  }
+  return true;
+}
+
+// The share of the icon's opaque pixels (the same on black and on white) that the screen shows.
+double Likeness(const std::vector<std::uint32_t>& screen, HICON icon, int size) {
+  const std::vector<std::uint32_t> onBlack = Rendered(icon, size, RGB(0, 0, 0));
+  const std::vector<std::uint32_t> onWhite = Rendered(icon, size, RGB(255, 255, 255));
+  int opaque = 0;
+  int alike = 0;
+  for (std::size_t i = 0; i < screen.size(); ++i) {
+    if (onBlack[i] != onWhite[i]) continue;
+    ++opaque;
+    alike += Near(onBlack[i], screen[i]);
+  }
+  return opaque ? double(alike) / opaque : 0;
+}
+
+BOOL CALLBACK FindIconStatic(HWND child, LPARAM context) {
+  if (ClassOf(child) != "Static" || (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) return TRUE;
+  *reinterpret_cast<HWND*>(context) = child;
+  return FALSE;
+}
+
+// A box's icon lives in the box's process, where this one cannot read it; its pixels on the screen are
+// compared with the system's icons drawn here instead. Waits a little for the box to be painted.
+std::string IconOf(HWND box) {
+  HWND iconStatic = nullptr;
+  EnumChildWindows(box, FindIconStatic, reinterpret_cast<LPARAM>(&iconStatic));
+  if (!iconStatic) return {};
+  struct Known {
+    LPCWSTR id;
+    const char* name;
+  };
+  const int size = GetSystemMetrics(SM_CXICON);
+  std::string name;
+  WaitUntil(
+      [&] {
+        POINT corner{0, 0};
+        ClientToScreen(iconStatic, &corner);
+        const std::vector<std::uint32_t> screen = Pixels(size, [&](HDC dc) {
+          HDC screenDc = GetDC(nullptr);
+          BitBlt(dc, 0, 0, size, size, screenDc, corner.x, corner.y, SRCCOPY);
+          ReleaseDC(nullptr, screenDc);
+        });
+        double best = 0.95;
+        for (const Known& known : {Known{IDI_INFORMATION, "information"}, Known{IDI_ERROR, "error"},
+                                   Known{IDI_QUESTION, "question"}, Known{IDI_WARNING, "warning"}}) {
+          const double likeness = Likeness(screen, LoadIconW(nullptr, known.id), size);
+          if (likeness > best) {
+            best = likeness;
+            name = known.name;
+          }
+        }
+        return !name.empty();
+      },
+      std::chrono::seconds(1));
+  return name;
+}
+
+}  // namespace
+
+LRESULT SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, AnswerMilliseconds, &result)) {
+    throw std::runtime_error("window " + ClassOf(window) + " does not answer message " +
+                             std::to_string(message));
+  }
+  return LRESULT(result);
+}
+
+std::string WindowText(HWND window) {
+  const auto length = SendWithTimeout(window, WM_GETTEXTLENGTH);
+  std::wstring text(length + 1, L'\0');
+  text.resize(SendWithTimeout(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+  return Utf8(text);
+}
+
+std::string ClassOf(HWND window) {
+  WCHAR name[256];
+  return Utf8(std::wstring(name, GetClassNameW(window, name, 256)));
+}
+
+HWND FindDescendant(HWND root, int id) {
+  DescendantSearch search{id};
+  EnumChildWindows(root, MatchId, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+bool Usable(HWND window) {
+  for (; window; window = GetAncestor(window, GA_PARENT)) {
+    if (!IsWindowEnabled(window)) return false;
+    if (!(GetWindowLongW(window, GWL_STYLE) & WS_CHILD)) return true;
+  }
+  return true;
+}
+
+RECT ClientRectIn(HWND window, HWND ancestor) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  MapWindowPoints(nullptr, ancestor, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+std::vector<std::string> ListEntries(HWND list) {
+  const bool listBox = IsList(list);
+  const auto count = SendWithTimeout(list, listBox ? LB_GETCOUNT : CB_GETCOUNT);
+  std::vector<std::string> entries;
+  for (LRESULT i = 0; i < count; ++i) {
+    const auto length = SendWithTimeout(list, listBox ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, i);
+    std::wstring entry(length + 1, L'\0');
+    entry.resize(SendWithTimeout(list, listBox ? LB_GETTEXT : CB_GETLBTEXT, i,
+                                 reinterpret_cast<LPARAM>(entry.data())));
+    entries.push_back(Utf8(entry));
+  }
+  return entries;
+}
+
+int ListSelection(HWND list) {
+  return int(SendWithTimeout(list, IsList(list) ? LB_GETCURSEL : CB_GETCURSEL));
+}
+
+void SelectEntry(HWND list, int index) {
+  const bool listBox = IsList(list);
+  SendWithTimeout(list, listBox ? LB_SETCURSEL : CB_SETCURSEL, WPARAM(index));
+  const WPARAM notice = MAKEWPARAM(GetDlgCtrlID(list), listBox ? LBN_SELCHANGE : CBN_SELCHANGE);
+  SendWithTimeout(GetParent(list), WM_COMMAND, notice, reinterpret_cast<LPARAM>(list));
+}
+
+RECT EntryRect(HWND list, int index) {
+  const auto top = SendWithTimeout(list, LB_GETTOPINDEX);
+  RECT client;
+  GetClientRect(list, &client);
+  const auto height = SendWithTimeout(list, LB_GETITEMHEIGHT, index);
+  if (index < top || (index - top + 1) * height > client.bottom)
+    SendWithTimeout(list, LB_SETTOPINDEX, WPARAM(index));
+  RECT rect{};
+  if (SendWithTimeout(list, LB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&rect)) == LB_ERR) {
+    throw std::runtime_error("the list has no entry " + std::to_string(index));
+  }
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+std::optional<Box> FindOwnedBox(HWND owner, const std::vector<int>& textIds) {
+  BoxSearch search{owner};
+  EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
+  if (!search.found) return std::nullopt;
+  Box box;
+  box.window = search.found;
+  box.title = WindowText(box.window);
+  for (int id : textIds) {
+    if (HWND text = GetDlgItem(box.window, id)) {
+      box.text = WindowText(text);
+      break;
+    }
+  }
+  for (HWND child = GetWindow(box.window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const LONG style = GetWindowLongW(child, GWL_STYLE);
+    if (ClassOf(child) != "Button" || !(style & WS_VISIBLE)) continue;
+    box.buttons.push_back(GetDlgCtrlID(child));
+    if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) box.defaultButton = GetDlgCtrlID(child);
+  }
+  box.icon = IconOf(box.window);
+  return box;
+}
+
+std::optional<Box> WaitOwnedBox(HWND owner, std::chrono::milliseconds timeout,
+                                const std::vector<int>& textIds) {
+  std::optional<Box> box;
+  WaitUntil([&] { return (box = FindOwnedBox(owner, textIds)).has_value(); }, timeout);
+  return box;
+}
+
+bool PressBoxButton(const Box& box, int buttonId, std::chrono::milliseconds timeout) {
+  HWND button = GetDlgItem(box.window, buttonId);
+  if (!button) throw std::runtime_error("the box has no button " + std::to_string(buttonId));
+  PostMessageW(button, BM_CLICK, 0, 0);
+  return WaitUntil([&] { return !IsWindow(box.window) || !IsWindowVisible(box.window); }, timeout);
+}
+
+bool BringToForeground(HWND window) {
+  HWND top = GetAncestor(window, GA_ROOT);
+  HWND active = GetLastActivePopup(top);
+  if (GetForegroundWindow() == active) return true;
+  SetForegroundWindow(active);
+  return WaitUntil([&] { return GetForegroundWindow() == active; }, ForegroundTimeout);
+}
+
+void PressKeys(HWND window, const std::vector<WORD>& virtualKeys) {
+  for (WORD key : virtualKeys) Send({Key(key, false), Key(key, true)});
+  Settle(window);
+}
+
+void PressWithModifier(HWND window, WORD modifier, WORD virtualKey) {
+  Send({Key(modifier, false), Key(virtualKey, false), Key(virtualKey, true), Key(modifier, true)});
+  Settle(window);
+}
+
+void TypeText(HWND window, const std::string& text) {
+  std::vector<INPUT> inputs;
+  for (wchar_t unit : Wide(text)) {
+    for (bool up : {false, true}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wScan = unit;
+      input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+      inputs.push_back(input);
+    }
+  }
+  if (!inputs.empty()) Send(inputs);
+  Settle(window);
+}
+
+void MouseClick(HWND window, POINT screen, int clicks) {
+  HWND under = WindowFromPoint(screen);
+  if (under != window && !IsChild(window, under)) {
+    throw std::runtime_error("another window covers the spot to click: " + ClassOf(under));
+  }
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT move{};
+  move.type = INPUT_MOUSE;
+  move.mi.dx = LONG((screen.x * 65535 + width / 2) / (width - 1));
+  move.mi.dy = LONG((screen.y * 65535 + height / 2) / (height - 1));
+  move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  std::vector<INPUT> inputs = {move};
+  for (int i = 0; i < clicks; ++i) {
+    for (DWORD flag : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+      INPUT button{};
+      button.type = INPUT_MOUSE;
+      button.mi.dwFlags = flag;
+      inputs.push_back(button);
+    }
+  }
+  Send(inputs);
+  Settle(window);
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Reading and driving the windows of another process as a user would. Texts are UTF-8. Every message
+// goes with a timeout; a window that does not answer throws std::runtime_error.
+
+LRESULT SendWithTimeout(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+std::string WindowText(HWND window);  // WM_GETTEXT
+std::string ClassOf(HWND window);
+HWND FindDescendant(HWND root, int id);         // among all descendants, nullptr when none has the id
+bool Usable(HWND window);                       // the window and every parent up to the top-level one enabled
+RECT ClientRectIn(HWND window, HWND ancestor);  // the window's rectangle in the ancestor's client coordinates
+
+// List boxes and combo boxes alike.
+std::vector<std::string> ListEntries(HWND list);
+int ListSelection(HWND list);            // -1 for none
+void SelectEntry(HWND list, int index);  // selects it and tells the parent, as a pick by the user does
+RECT EntryRect(HWND list, int index);    // a list box entry in screen coordinates, scrolled into view
+
+// A message box or another dialog box owned by a window.
+struct Box {
+  HWND window = nullptr;
+  std::string title;
+  std::string text;          // the text of the first of the `textIds` statics that the box has
+  std::vector<int> buttons;  // ids of its visible buttons, in window order
+  int defaultButton = 0;     // id of the button that Enter presses, 0 when none
+  std::string icon;          // "information", "error", "question", "warning", or "" when unknown
+};
+inline constexpr int MessageBoxTextId = 0xFFFF;
+// The first visible dialog box owned by `owner`, or nothing.
+std::optional<Box> FindOwnedBox(HWND owner, const std::vector<int>& textIds = {MessageBoxTextId});
+std::optional<Box> WaitOwnedBox(HWND owner, std::chrono::milliseconds timeout,
+                                const std::vector<int>& textIds = {MessageBoxTextId});
+// Presses the box's button as a click does and waits until the box has gone; false when it stays.
+bool PressBoxButton(const Box& box, int buttonId,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+// Real input through SendInput, to whatever window has the focus. Each returns once the window's thread
+// has answered a message after the input, so that the input has usually been handled; tests still wait
+// for its effects.
+bool BringToForeground(HWND window);  // activates it; true once it is the foreground window
+void PressKeys(HWND window, const std::vector<WORD>& virtualKeys);  // each pressed and released in turn
+void PressWithModifier(HWND window, WORD modifier, WORD virtualKey);
+void TypeText(HWND window, const std::string& text);     // Unicode characters, as an input method types them
+void MouseClick(HWND window, POINT screen, int clicks);  // left button, `clicks` times in a row at one spot
+HWND FocusOf(HWND window);                               // the focused control of the window's thread
