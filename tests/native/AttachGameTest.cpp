@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,11 +57,6 @@ TEST_P(AttachGameTest, FindsTheWindowAndOpensItsProcess) {
   EXPECT_EQ(platform.opened[0].processId, *c.openedId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AttachGameTest, testing::ValuesIn(cases), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name)
-    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, AttachGameTest, testing::ValuesIn(cases), CaseName());
 
 }  // namespace

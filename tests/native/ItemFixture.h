@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CaseName.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeForm.h"
 #include "fakes/FakeGameMemory.h"
@@ -100,14 +100,3 @@ inline FormSnapshot Snapshot(const FakeForm& form) {
     shot.enabled.push_back(form.Enabled(control));
   return shot;
 }
-
-// Names parameterised tests after their case's name: letters and digits kept, anything else "_".
-struct CaseName {
-  template <class Info>
-  std::string operator()(const Info& info) const {
-    std::string name = info.param.name;
-    for (char& ch : name)
-      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-  }
-};

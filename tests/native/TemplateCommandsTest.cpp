@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
+
 #include <string>
 #include <vector>
 
@@ -207,12 +209,7 @@ TEST_P(SaveBadValueTest, NamesTheAttributeAndKeepsTheOldTemplateWhole) {
   EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SaveBadValueTest, testing::ValuesIn(badValues), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name)
-    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Values, SaveBadValueTest, testing::ValuesIn(badValues), CaseName());
 
 TEST_F(TemplateTest, AnItemWithoutAttributesGetsANoticeAndNoQuestion) {
   StoreTemplate(Values(1));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
+
 #include <optional>
 #include <string>
 
@@ -73,11 +75,6 @@ TEST_P(TextToLongTest, ConvertsOrFails) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextToLongTest, testing::ValuesIn(cases), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name)
-    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, TextToLongTest, testing::ValuesIn(cases), CaseName());
 
 }  // namespace

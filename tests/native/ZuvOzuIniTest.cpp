@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
+
 #include <string>
 
 #include "fakes/FakeProfile.h"
@@ -42,12 +44,7 @@ TEST_P(GetIniKeyTest, TrimsTheBufferThenDropsTheNul) {
   EXPECT_EQ(value.find('\0'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, GetIniKeyTest, testing::ValuesIn(valueCases), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name)
-    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Values, GetIniKeyTest, testing::ValuesIn(valueCases), CaseName());
 
 TEST(ZuvOzuIniTest, EveryMemberWorksOnTheFileNamedByINIFileName) {
   FakeProfile profile;
