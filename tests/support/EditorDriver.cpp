@@ -17,7 +17,7 @@ POINT Middle(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top
 
 }  // namespace
 
-EditorDriver::EditorDriver(const std::string& directory) {
+EditorDriver::EditorDriver(const std::string& directory, const std::string& workingDirectory) {
   std::wstring folder;
   if (directory.empty()) {
     folder_ = std::make_unique<TempFolder>();
@@ -34,7 +34,8 @@ EditorDriver::EditorDriver(const std::string& directory) {
     throw std::runtime_error("cannot copy " + Utf8(source) + " to " + directory_ + " (error " +
                              std::to_string(GetLastError()) + ")");
   }
-  process_ = std::make_unique<ChildProcess>(program, L"", folder);
+  process_ = std::make_unique<ChildProcess>(program, L"",
+                                            workingDirectory.empty() ? folder : Wide(workingDirectory));
   const bool shown = WaitUntil(
       [&] {
         window_ = FindProcessWindow(process_->Id(), {}, EditorCaption);

@@ -23,8 +23,9 @@ class EditorDriver {
   using Box = ::Box;
 
   // Copies Vexmora.exe from ProgramFolder() into `directory` (created if need be; empty: a new temporary
-  // folder, removed at the end) and starts it there; waits until its main window is visible.
-  explicit EditorDriver(const std::string& directory = {});
+  // folder, removed at the end) and starts it there, or in `workingDirectory` when one is given; waits
+  // until its main window is visible.
+  explicit EditorDriver(const std::string& directory = {}, const std::string& workingDirectory = {});
   ~EditorDriver();  // ends the editor if it still runs
   EditorDriver(const EditorDriver&) = delete;
   EditorDriver& operator=(const EditorDriver&) = delete;

@@ -343,7 +343,11 @@ void MouseClick(HWND window, POINT screen, int clicks) {
   move.mi.dx = LONG((screen.x * 65535 + width / 2) / (width - 1));
   move.mi.dy = LONG((screen.y * 65535 + height / 2) / (height - 1));
   move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  std::vector<INPUT> inputs = {move};
+  // The pointer comes to rest over the spot before the button goes down: sent in one batch with the
+  // move, the first click of a Wine session was lost in about one run of three.
+  Send({move});
+  Settle(window);
+  std::vector<INPUT> inputs;
   for (int i = 0; i < clicks; ++i) {
     for (DWORD flag : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
       INPUT button{};

@@ -1,0 +1,50 @@
+#include "bench/HostForm.h"
+
+#include <stdexcept>
+
+#include "app/Win32Metrics.h"
+#include "bench/FormFrame.h"
+#include "bench/Timing.h"
+#include "item/ItemRecord.h"
+
+namespace {
+
+constexpr wchar_t ClassName[] = L"Vexmora.BenchForm";
+
+void RegisterOnce() {
+  static const bool registered = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = ClassName;
+    return RegisterClassExW(&windowClass) != 0;
+  }();
+  if (!registered) throw std::runtime_error("cannot register the benchmark's window class");
+}
+
+}  // namespace
+
+HostForm::HostForm() {
+  RegisterOnce();
+  const int dpi = SystemDpi();
+  const RECT frame = CentredFormFrame(dpi);
+  window_ = CreateWindowExW(FormFrameExStyle, ClassName, L"Vexmora bench", FormFrameStyle, frame.left,
+                            frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+  if (!window_) throw std::runtime_error("cannot create the benchmark's window");
+  controls_.Create(window_, FormFont(), dpi);
+  for (const std::string_view colour : ColorList) controls_.AddItem(Control::cbItemColor, colour);
+  for (const std::string_view head : ArrowHeadList) controls_.AddItem(Control::cbBowDef, head);
+  for (const std::string_view pattern : ArrowPatternList) controls_.AddItem(Control::cbBowCount, pattern);
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+  UpdateWindow(window_);
+  PumpMessages();
+}
+
+HostForm::~HostForm() {
+  DestroyWindow(window_);
+  PumpMessages();
+}

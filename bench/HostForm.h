@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+#include "app/Win32Controls.h"
+
+// A window of this process with Form1's frame and Form1's controls, created as the editor creates them,
+// the three drop-down lists filled as start-up fills them, and shown. Its window procedure is the
+// default one: nothing here answers the controls.
+class HostForm {
+ public:
+  HostForm();
+  ~HostForm();
+  HostForm(const HostForm&) = delete;
+  HostForm& operator=(const HostForm&) = delete;
+
+  HWND Window() const { return window_; }
+  HWND Of(Control control) const { return controls_.Window(control); }
+  Win32Controls& Controls() { return controls_; }
+
+ private:
+  HWND window_ = nullptr;
+  Win32Controls controls_;
+};

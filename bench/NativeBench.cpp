@@ -1,0 +1,221 @@
+// The window-free logic's own cost: the handlers over a game memory and a window that are plain values,
+// so that what is left is the logic. Prints Google Benchmark's table, then one median line each.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench/Figures.h"
+#include "bench/QuietDialogs.h"
+#include "bench/StoredControls.h"
+#include "bench/TransferPlan.h"
+#include "game/Hook.h"
+#include "game/TextToLong.h"
+#include "item/AttrEntry.h"
+#include "item/ItemMessages.h"
+#include "item/ItemReading.h"
+#include "item/ItemRecord.h"
+#include "item/ItemWriting.h"
+
+namespace {
+
+constexpr GameAddress ItemPointer = 0x01200000;
+constexpr std::int32_t BowClass = 4;
+constexpr int Repetitions = 10;
+
+// A game whose memory is one item record and the item slot, both plain bytes in this process. The
+// record is a bow with every field set, so that a pass takes the longest road: 78 reads, 75 writes.
+class FlatMemory : public GameMemory {
+ public:
+  FlatMemory() : record_(ItemRecordSize) {
+    Set(ItemKindOffset, Weapon);
+    Set(WeaponClassOffset, BowClass);
+    Set(ColorIndexOffset, 2);
+    for (int slot = 0; slot < BaseStatCount; ++slot) Set(BaseStatOffset + BaseStatStride * slot, 100 + slot);
+    for (int index = 0; index < AttrCount; ++index)
+      Set(WeaponAttrStart + AttrStride * index, index % 2 ? -index * 37 : index * 1013);
+    Set(ArrowHeadOffset, 2);
+    Set(ArrowPatternOffset, 4);
+    Set(ArrowSpeedOffset, 12);
+    Set(ArrowPierceOffset, 1);
+  }
+
+  bool ReadLong(GameAddress address, std::int32_t& destination) override {
+    if (address == ItemPtrSlot) {
+      destination = ItemPointer;
+      return true;
+    }
+    std::uint8_t* field = At(address);
+    if (!field) return false;
+    std::memcpy(&destination, field, sizeof destination);
+    return true;
+  }
+  bool WriteLong(GameAddress address, std::int32_t value) override {
+    std::uint8_t* field = At(address);
+    if (!field) return false;
+    std::memcpy(field, &value, sizeof value);
+    return true;
+  }
+  bool WriteByte(GameAddress address, std::int32_t value) override {
+    std::uint8_t* field = At(address);
+    if (field) *field = std::uint8_t(value);
+    return field != nullptr;
+  }
+  bool WriteCodeByte(GameAddress address, std::int32_t value) override { return WriteByte(address, value); }
+
+ private:
+  void Set(std::int32_t offset, std::int32_t value) { std::memcpy(&record_[offset], &value, sizeof value); }
+  std::uint8_t* At(GameAddress address) {
+    const std::int64_t offset = std::int64_t{address} - ItemPointer;
+    if (offset < 0 || offset + 4 > std::int64_t(record_.size())) return nullptr;
+    return &record_[offset];
+  }
+
+  std::vector<std::uint8_t> record_;
+};
+
+// The window as a read of the bow leaves it, and whether that read made the planned transfers.
+struct ReadBow {
+  FlatMemory memory;
+  StoredControls form;
+  QuietDialogs dialogs;
+  ItemState state;
+  bool followedPlan = false;
+
+  ReadBow() {
+    TransferLog log(memory);
+    CmdRead_Click(log, form, dialogs, state);
+    followedPlan = FollowsPlan(log.transfers, RangedWeaponReads(ItemPointer)) &&
+                   form.ListCount(Control::lstItem) == AttrCount && form.Enabled(Control::CmdSave) &&
+                   form.Enabled(Control::frmBow);
+  }
+};
+
+void ReadPass(benchmark::State& run) {
+  ReadBow bow;
+  if (!bow.followedPlan) run.SkipWithError("the read pass did not fill the window from the planned reads");
+  for (auto _ : run) CmdRead_Click(bow.memory, bow.form, bow.dialogs, bow.state);
+}
+
+void WritePass(benchmark::State& run) {
+  ReadBow bow;
+  TransferLog log(bow.memory);
+  CmdSave_Click(log, bow.form, bow.dialogs, bow.state);
+  if (!bow.followedPlan || !FollowsPlan(log.transfers, RangedWeaponSave(ItemPointer)) ||
+      bow.dialogs.lastTitle != SavedTitle)
+    run.SkipWithError("the write pass did not make the planned transfers and end in success");
+  for (auto _ : run) CmdSave_Click(bow.memory, bow.form, bow.dialogs, bow.state);
+}
+
+// The same reads with nothing around them: what the transfers of this fake memory cost.
+void BareReads(benchmark::State& run) {
+  FlatMemory memory;
+  const std::vector<GameAddress> reads = RangedWeaponReads(ItemPointer);
+  std::int32_t value = 0;
+  for (auto _ : run) {
+    for (GameAddress address : reads) memory.ReadLong(address, value);
+    benchmark::DoNotOptimize(value);
+  }
+}
+
+void BareSave(benchmark::State& run) {
+  FlatMemory memory;
+  const std::vector<Transfer> save = RangedWeaponSave(ItemPointer);
+  std::int32_t value = 0;
+  for (auto _ : run) {
+    for (const Transfer& transfer : save) {
+      if (transfer.direction == Transfer::Read)
+        memory.ReadLong(transfer.address, value);
+      else
+        memory.WriteLong(transfer.address, value);
+    }
+    benchmark::DoNotOptimize(value);
+  }
+}
+
+struct TextCase {
+  const char* name;
+  const char* text;
+};
+constexpr TextCase TextCases[] = {
+    {"decimal", "123456"},
+    {"blanks and fraction", "  -7.5 "},
+    {"hexadecimal", "&H7FFFFFFF"},
+};
+
+void ConvertText(benchmark::State& run, const char* text) {
+  for (auto _ : run) benchmark::DoNotOptimize(TextToLong(text));
+}
+
+void MakeEntry(benchmark::State& run) {
+  for (auto _ : run) benchmark::DoNotOptimize(AttrEntry(AttrCount - 1, "-123456"));
+}
+
+void TakeEntryValue(benchmark::State& run) {
+  const std::string entry = AttrEntry(3, "-120");
+  for (auto _ : run) benchmark::DoNotOptimize(EntryValue(entry));
+}
+
+// Google Benchmark's own table, and for each benchmark one line of its median over the repetitions.
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  // Plain text: the figures go into logs and the README.
+  MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        medians_.push_back({run.run_name.function_name + Arguments(run), Micros(run), run.repetitions});
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const Median& median : medians_)
+      PrintFact(median.name,
+                "median " + Fixed(median.micros) + " µs (n=" + std::to_string(median.runs) + " runs)");
+  }
+
+ private:
+  struct Median {
+    std::string name;
+    double micros;
+    std::int64_t runs;
+  };
+  static std::string Arguments(const Run& run) {
+    return run.run_name.args.empty() ? "" : "/" + run.run_name.args;
+  }
+  static double Micros(const Run& run) {
+    return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+  }
+  static std::string Fixed(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+  }
+
+  std::vector<Median> medians_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto add = [](benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+  };
+  add(benchmark::RegisterBenchmark("read pass", ReadPass));
+  add(benchmark::RegisterBenchmark("read pass, bare reads", BareReads));
+  add(benchmark::RegisterBenchmark("write pass", WritePass));
+  add(benchmark::RegisterBenchmark("write pass, bare transfers", BareSave));
+  for (const TextCase& textCase : TextCases)
+    add(benchmark::RegisterBenchmark((std::string("TextToLong ") + textCase.name).c_str(), ConvertText,
+                                     textCase.text));
+  add(benchmark::RegisterBenchmark("AttrEntry", MakeEntry));
+  add(benchmark::RegisterBenchmark("EntryValue", TakeEntryValue));
+
+  benchmark::Initialize(&argc, argv);
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+}

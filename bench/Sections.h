@@ -1,0 +1,16 @@
+#pragma once
+
+// The parts of the Win32 benchmark, each printing its figures. A part throws std::runtime_error when
+// something functional goes wrong; it never fails on a figure.
+
+// A read pass and a write pass of the real handlers through ProcessMemory against the stand-in game,
+// against bare loops of the same transfers.
+void TransferBench();
+// "读取(&R)" pressed in the real window, against the same reads and control updates done plainly in
+// this process; and whether lstItem is drawn while it fills.
+void WindowBench();
+// Process start to window shown, file size and peak working set: Vexmora.exe against BareWindow.exe,
+// and against PlainControls.exe, which makes the same controls plainly.
+void StartBench();
+// 1,000 read-and-write cycles in one editor session: time and the editor's handle and object counts.
+void GrowthBench();

@@ -1,0 +1,64 @@
+#include "bench/StoredControls.h"
+
+#include "item/ItemRecord.h"
+
+StoredControls::StoredControls() {
+  for (const std::string_view colour : ColorList) AddItem(Control::cbItemColor, colour);
+  for (const std::string_view head : ArrowHeadList) AddItem(Control::cbBowDef, head);
+  for (const std::string_view pattern : ArrowPatternList) AddItem(Control::cbBowCount, pattern);
+}
+
+int StoredControls::SlotOf(Control control) {
+  const int id = int(control);
+  if (id >= int(Control::txtItemNumFirst))
+    return SingleCount + Label1Count + id - int(Control::txtItemNumFirst);
+  if (id >= int(Control::Label1First)) return SingleCount + id - int(Control::Label1First);
+  return id;
+}
+
+void StoredControls::SetEnabled(Control control, bool enabled) { At(control).enabled = enabled; }
+
+bool StoredControls::Enabled(Control control) const { return At(control).enabled; }
+
+std::string StoredControls::Text(Control control) const { return At(control).text; }
+
+void StoredControls::SetText(Control control, std::string_view text) { At(control).text = text; }
+
+void StoredControls::AddItem(Control list, std::string_view entry) { At(list).entries.emplace_back(entry); }
+
+void StoredControls::RemoveItem(Control list, int index) {
+  std::vector<std::string>& entries = At(list).entries;
+  if (index >= 0 && index < int(entries.size())) entries.erase(entries.begin() + index);
+}
+
+void StoredControls::Clear(Control list) {
+  At(list).entries.clear();
+  At(list).listIndex = -1;
+}
+
+int StoredControls::ListCount(Control list) const { return int(At(list).entries.size()); }
+
+std::string StoredControls::ListText(Control list, int index) const {
+  const std::vector<std::string>& entries = At(list).entries;
+  return index >= 0 && index < int(entries.size()) ? entries[index] : std::string();
+}
+
+void StoredControls::SetListText(Control list, int index, std::string_view entry) {
+  std::vector<std::string>& entries = At(list).entries;
+  if (index >= 0 && index < int(entries.size())) entries[index] = entry;
+}
+
+int StoredControls::ListIndex(Control list) const { return At(list).listIndex; }
+
+void StoredControls::SetListIndex(Control list, int index) {
+  At(list).listIndex = index >= 0 && index < ListCount(list) ? index : -1;
+}
+
+void StoredControls::SetRedraw(Control, bool) {}
+
+CheckState StoredControls::Check(Control box) const { return At(box).check; }
+
+void StoredControls::SetCheck(Control box, CheckState state) { At(box).check = state; }
+
+// Nothing reads the window's caption back.
+void StoredControls::SetCaption(std::string_view) {}

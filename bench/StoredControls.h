@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Controls.h"
+
+// Form1's controls as plain values and nothing more: no window, no drawing, so that a benchmark of a
+// handler over it measures the handler and the game transfers alone.
+class StoredControls : public FormControls {
+ public:
+  // As start-up leaves them: the three drop-down lists hold their catalogues, every control is enabled.
+  StoredControls();
+
+  void SetEnabled(Control control, bool enabled) override;
+  bool Enabled(Control control) const override;
+  std::string Text(Control control) const override;
+  void SetText(Control control, std::string_view text) override;
+  void AddItem(Control list, std::string_view entry) override;
+  void RemoveItem(Control list, int index) override;
+  void Clear(Control list) override;
+  int ListCount(Control list) const override;
+  std::string ListText(Control list, int index) const override;
+  void SetListText(Control list, int index, std::string_view entry) override;
+  int ListIndex(Control list) const override;
+  void SetListIndex(Control list, int index) override;
+  void SetRedraw(Control list, bool redraw) override;
+  CheckState Check(Control box) const override;
+  void SetCheck(Control box, CheckState state) override;
+  void SetCaption(std::string_view caption) override;
+
+ private:
+  struct Stored {
+    bool enabled = true;
+    std::string text;
+    std::vector<std::string> entries;
+    int listIndex = -1;
+    CheckState check = CheckState::Unticked;
+  };
+  // The single controls, then Label1(0..24), then txtItemNum(0..22).
+  static constexpr int SingleCount = int(Control::txtBowSpd) + 1;
+  static constexpr int StoredCount = SingleCount + Label1Count + txtItemNumCount;
+  static int SlotOf(Control control);
+
+  Stored& At(Control control) { return controls_[SlotOf(control)]; }
+  const Stored& At(Control control) const { return controls_[SlotOf(control)]; }
+
+  std::array<Stored, StoredCount> controls_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/GameMemory.h"
+
+// One 4-byte transfer between the editor and the game.
+struct Transfer {
+  enum Direction { Read, Write };
+  Direction direction;
+  GameAddress address;
+  std::int32_t value;  // the value written, or the value read
+};
+
+// The reads of one press of "读取(&R)" on a ranged weapon whose record is at itemPointer, in their order:
+// the item slot, the kind, 23 base stats, 47 attributes, the weapon class, 4 arrow fields, the colour.
+std::vector<GameAddress> RangedWeaponReads(GameAddress itemPointer);
+
+// The transfers of one save of that weapon, in their order: the colour written, the kind read back, then
+// 23 base stats, 47 attributes and 4 arrow fields written. Values are left 0.
+std::vector<Transfer> RangedWeaponSave(GameAddress itemPointer);
+
+// True when `log` holds the transfers of `plan` in the same order: same directions, same addresses.
+bool FollowsPlan(const std::vector<Transfer>& log, const std::vector<Transfer>& plan);
+bool FollowsPlan(const std::vector<Transfer>& log, const std::vector<GameAddress>& reads);
+
+// Passes every transfer on to another GameMemory and keeps a log of them; for checking, never timed.
+class TransferLog : public GameMemory {
+ public:
+  explicit TransferLog(GameMemory& memory) : memory_(memory) {}
+
+  bool ReadLong(GameAddress address, std::int32_t& destination) override;
+  bool WriteLong(GameAddress address, std::int32_t value) override;
+  bool WriteByte(GameAddress address, std::int32_t value) override;
+  bool WriteCodeByte(GameAddress address, std::int32_t value) override;
+
+  std::vector<Transfer> transfers;
+
+ private:
+  GameMemory& memory_;
+};

@@ -1,0 +1,292 @@
+// "保存(&S)" as the user meets it: edits made in the real window reach exactly the fields of the item's
+// kind in the game's record, and nothing else of the game's memory changes.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e/SavingSession.h"
+#include "item/ItemMessages.h"
+#include "item/ItemRecord.h"
+#include "support/Programs.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using saving::Bytes;
+using saving::Differences;
+using saving::Put;
+
+enum Item { LongBow, Sword, Mail, Ring, Potion, Key, OddBow };
+
+std::vector<ScenarioItem> Items() {
+  std::vector<ScenarioItem> items = {saving::Equipment("长弓", Weapon, 100),
+                                     saving::Equipment("短剑", Weapon, 200),
+                                     saving::Equipment("锁子甲", Armour, 300),
+                                     saving::Equipment("戒指", Accessory, 400),
+                                     ScenarioItem("药水"),
+                                     ScenarioItem("钥匙"),
+                                     saving::Equipment("怪弓", Weapon, 500)};
+  items[LongBow]
+      .Set(WeaponClassOffset, 4)
+      .Set(ArrowHeadOffset, 1)
+      .Set(ArrowPatternOffset, 2)
+      .Set(ArrowSpeedOffset, 20)
+      .Set(ArrowPierceOffset, 0);
+  items[Sword].Set(WeaponClassOffset, 6);
+  // Values the lists and the check box have no entry for.
+  items[OddBow]
+      .Set(WeaponClassOffset, 5)
+      .Set(ColorIndexOffset, 7)
+      .Set(ArrowHeadOffset, -3)
+      .Set(ArrowPatternOffset, 9)
+      .Set(ArrowSpeedOffset, 15)
+      .Set(ArrowPierceOffset, 5);
+  for (Item item : {Potion, Key}) {
+    items[item].Set(ItemKindOffset, item == Potion ? Medicine : SpecialItem).Set(ColorIndexOffset, 0);
+    // Where the other kinds keep base stats and attributes, so that a stray write shows.
+    for (int slot = 0; slot < BaseStatCount; ++slot)
+      items[item].Set(BaseStatOffset + BaseStatStride * slot, slot);
+  }
+  return items;
+}
+
+// The fields that a save writes for the item as the game started with it.
+std::vector<std::int32_t> SavedFields(const ScenarioItem& item) {
+  const std::int32_t kind = item.Long(ItemKindOffset);
+  std::vector<std::int32_t> fields = {ColorIndexOffset};
+  if (HasBaseStats(kind))
+    for (int slot = 0; slot < BaseStatCount; ++slot) fields.push_back(BaseStatOffset + BaseStatStride * slot);
+  if (const auto attrStart = AttrStart(kind))
+    for (int h = 0; h < AttrCount; ++h) fields.push_back(*attrStart + AttrStride * h);
+  if (kind == Weapon && IsRanged(item.Long(WeaponClassOffset)))
+    fields.insert(fields.end(), {ArrowHeadOffset, ArrowPatternOffset, ArrowSpeedOffset, ArrowPierceOffset});
+  return fields;
+}
+
+// Every byte inverted but the kind, which a save reads back.
+Bytes Scrambled(Bytes record) {
+  for (std::size_t i = 0; i < record.size(); ++i)
+    if (i < ItemKindOffset || i >= ItemKindOffset + sizeof(std::int32_t))
+      record[i] = std::uint8_t(~record[i]);
+  return record;
+}
+
+std::string FailedWriteOf(std::string_view field) {
+  return std::string(field) + " " + std::string(WriteFailedText);
+}
+
+struct ItemWriting : testing::Test {
+  // Presses "保存(&S)" and expects the success box; returns once the item frame is locked again.
+  void SaveExpectingSuccess() {
+    const auto box = session.Press(Control::CmdSave);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "写入成功完成!请查看效果吧!");
+    EXPECT_EQ(box->title, "写入成功");
+    EXPECT_EQ(box->icon, "information");
+    EXPECT_EQ(box->buttons, std::vector<int>{IDOK});
+    // The window locks only once the box has been closed.
+    EXPECT_TRUE(editor.Enabled(Control::CmdSave));
+    EXPECT_TRUE(editor.Enabled(Control::FrmHero));
+    ASSERT_TRUE(editor.Press(*box, IDOK));
+    EXPECT_TRUE(WaitUntil([&] { return !editor.Enabled(Control::FrmHero); }, saving::EffectTimeout));
+    EXPECT_FALSE(editor.Enabled(Control::CmdSave));
+    EXPECT_TRUE(editor.Usable(Control::CmdRead));
+  }
+
+  // Closes an error or refusal box and checks that no other box follows and the item stays open.
+  void CloseExpectingItemOpen(const EditorDriver::Box& box) {
+    ASSERT_TRUE(editor.Press(box, IDOK));
+    session.Idle();
+    EXPECT_FALSE(editor.WaitBox(300ms));
+    EXPECT_TRUE(editor.Enabled(Control::CmdSave));
+    EXPECT_TRUE(editor.Enabled(Control::FrmHero));
+  }
+
+  saving::SavingSession session{Items()};
+  EditorDriver& editor = session.editor;
+};
+
+TEST_F(ItemWriting, ARangedWeaponTakesWhatTheUserEnteredAndNothingElseChanges) {
+  session.Read(LongBow);
+  ASSERT_TRUE(editor.Usable(Control::ckBow));
+  std::vector<Bytes> want = session.Records();
+  Bytes& bow = want[LongBow];
+
+  editor.Select(Control::cbItemColor, 3);
+  Put(bow, ColorIndexOffset, 3);
+  // The first box with real keys: select what it holds and type over it.
+  editor.ClickAt(txtItemNum(0));
+  editor.Keys({VK_END});
+  PressWithModifier(editor.Window(), VK_SHIFT, VK_HOME);
+  editor.Type("-321");
+  ASSERT_TRUE(WaitUntil([&] { return editor.Text(txtItemNum(0)) == "-321"; }, saving::EffectTimeout));
+  Put(bow, BaseStatOffset, -321);
+  // The others as pasted, the hidden boxes 12, 13 and 22 among them; blanks around a number are ignored.
+  for (int slot = 1; slot < BaseStatCount; ++slot) {
+    editor.SetText(txtItemNum(slot), std::string(" ").append(std::to_string(5000 + slot)).append(" "));
+    Put(bow, BaseStatOffset + BaseStatStride * slot, 5000 + slot);
+  }
+
+  // A negative attribute typed into the input box, and the last attribute.
+  editor.DoubleClickEntry(3);
+  const auto input = editor.WaitBox();
+  ASSERT_TRUE(input);
+  editor.Type("-250");
+  editor.Keys({VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(input->window); }, saving::EffectTimeout));
+  EXPECT_EQ(editor.Entries(Control::lstItem)[3], std::string(AttrName[3]) + "--250");
+  Put(bow, WeaponAttrStart + AttrStride * 3, -250);
+  session.EditEntry(46, "90210");
+  Put(bow, WeaponAttrStart + AttrStride * 46, 90210);
+
+  editor.Select(Control::cbBowDef, 3);
+  Put(bow, ArrowHeadOffset, 3);
+  editor.Select(Control::cbBowCount, 8);
+  Put(bow, ArrowPatternOffset, 8);
+  editor.SetText(Control::txtBowSpd, "12.5");
+  Put(bow, ArrowSpeedOffset, 12);
+  editor.Tick(Control::ckBow);
+  ASSERT_TRUE(
+      WaitUntil([&] { return editor.CheckState(Control::ckBow) == BST_CHECKED; }, saving::EffectTimeout));
+  Put(bow, ArrowPierceOffset, 1);
+
+  SaveExpectingSuccess();
+  EXPECT_EQ(Differences(want, session.Records()), "");
+}
+
+TEST_F(ItemWriting, EveryOtherKindTakesOnlyTheFieldsOfItsKind) {
+  // A bow read first leaves its arrow values in the arrow controls, which the other kinds must not write.
+  session.Read(LongBow);
+  editor.Select(Control::cbBowDef, 2);
+  editor.SetText(Control::txtBowSpd, "77");
+
+  for (Item item : {Sword, Mail, Ring}) {
+    const ScenarioItem& record = session.game.Items()[item];
+    SCOPED_TRACE(record.name);
+    session.Read(item);
+    ASSERT_FALSE(editor.Enabled(Control::frmBow));
+    std::vector<Bytes> want = session.Records();
+    const std::int32_t kind = record.Long(ItemKindOffset);
+    const std::int32_t attrStart = AttrStart(kind).value();
+
+    editor.Select(Control::cbItemColor, 2);
+    Put(want[item], ColorIndexOffset, 2);
+    // An accessory shows its boxes with "0" and takes no base stats, whatever they hold.
+    for (int slot = 0; slot < BaseStatCount; ++slot) {
+      editor.SetText(txtItemNum(slot), std::to_string(-(700 + slot)));
+      if (HasBaseStats(kind)) Put(want[item], BaseStatOffset + BaseStatStride * slot, -(700 + slot));
+    }
+    session.EditEntry(0, "777");
+    Put(want[item], attrStart, 777);
+    session.EditEntry(46, "-4321");
+    Put(want[item], attrStart + AttrStride * 46, -4321);
+
+    SaveExpectingSuccess();
+    EXPECT_EQ(Differences(want, session.Records()), "");
+  }
+}
+
+TEST_F(ItemWriting, MedicineAndSpecialItemsAreRefusedAfterTheColour) {
+  for (Item item : {Potion, Key}) {
+    SCOPED_TRACE(session.game.Items()[item].name);
+    session.Read(item);
+    ASSERT_TRUE(editor.Entries(Control::lstItem).empty());
+    std::vector<Bytes> want = session.Records();
+    editor.Select(Control::cbItemColor, 3);
+    Put(want[item], ColorIndexOffset, 3);
+    editor.SetText(txtItemNum(0), "123");
+
+    const auto box = session.Press(Control::CmdSave);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "无法修改此类物品!");
+    EXPECT_EQ(box->title, "Vexmora");
+    EXPECT_EQ(box->icon, "information");
+    EXPECT_EQ(box->buttons, std::vector<int>{IDOK});
+    CloseExpectingItemOpen(*box);
+    EXPECT_EQ(Differences(want, session.Records()), "");
+  }
+}
+
+TEST_F(ItemWriting, LettersInABaseStatBoxStopTheSaveAtThatBox) {
+  session.Read(Sword);
+  std::vector<Bytes> want = session.Records();
+  const std::vector<Bytes> before = want;
+  editor.Select(Control::cbItemColor, 0);
+  Put(want[Sword], ColorIndexOffset, 0);
+  for (int slot = 0; slot < BaseStatCount; ++slot) {
+    editor.SetText(txtItemNum(slot), std::to_string(900 + slot));
+    if (slot < 5) Put(want[Sword], BaseStatOffset + BaseStatStride * slot, 900 + slot);
+  }
+  editor.SetText(txtItemNum(5), "abc");
+  session.EditEntry(0, "1");
+
+  auto box = session.Press(Control::CmdSave);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, "魔命: 类型不匹配");
+  EXPECT_EQ(box->title, "Vexmora");
+  EXPECT_EQ(box->icon, "error");
+  EXPECT_EQ(box->buttons, std::vector<int>{IDOK});
+  CloseExpectingItemOpen(*box);
+  EXPECT_EQ(Differences(want, session.Records()), "");
+
+  // Everything the user entered is still there: mending the one box lets the save through.
+  EXPECT_EQ(editor.Text(txtItemNum(5)), "abc");
+  EXPECT_EQ(editor.Entries(Control::lstItem)[0], std::string(AttrName[0]) + "-1");
+  editor.SetText(txtItemNum(5), "905");
+  for (int slot = 5; slot < BaseStatCount; ++slot)
+    Put(want[Sword], BaseStatOffset + BaseStatStride * slot, 900 + slot);
+  Put(want[Sword], WeaponAttrStart, 1);
+  SaveExpectingSuccess();
+  EXPECT_EQ(Differences(want, session.Records()), "");
+}
+
+TEST_F(ItemWriting, WithoutEditsEveryFieldGetsBackWhatWasReadEvenValuesTheListsLack) {
+  for (Item item : {LongBow, Sword, Mail, Ring, OddBow}) {
+    const ScenarioItem& record = session.game.Items()[item];
+    SCOPED_TRACE(record.name);
+    session.Read(item);
+    // The game changes every byte of the record but its kind meanwhile: only what the save writes comes back.
+    const Bytes read = session.Record(item);
+    session.game.WriteBytes(session.game.Records()[item], Scrambled(read));
+    std::vector<Bytes> want = session.Records();
+    for (std::int32_t field : SavedFields(record))
+      std::copy_n(read.begin() + field, sizeof(std::int32_t), want[item].begin() + field);
+
+    SaveExpectingSuccess();
+    EXPECT_EQ(Differences(want, session.Records()), "");
+  }
+}
+
+TEST_F(ItemWriting, AnItemFreedOrAGameEndedAfterReadingGivesAnErrorAndNoSuccess) {
+  session.Read(Mail);
+  std::vector<Bytes> before = session.Records();
+  ASSERT_TRUE(session.game.FreeItem(Mail));
+  auto box = session.Press(Control::CmdSave);
+  ASSERT_TRUE(box);
+  // Where the platform still takes the colour, the kind cannot be read back.
+  EXPECT_TRUE(box->text == KindUnreadText || box->text == FailedWriteOf(ColorFieldName)) << box->text;
+  EXPECT_EQ(box->title, "Vexmora");
+  EXPECT_EQ(box->icon, "error");
+  CloseExpectingItemOpen(*box);
+  for (int item : {LongBow, Sword, Ring, Potion, Key, OddBow}) {
+    SCOPED_TRACE(item);
+    EXPECT_EQ(Differences(before[item], session.Record(item)), "");
+  }
+
+  session.Read(Ring);
+  session.game.End();
+  box = session.Press(Control::CmdSave);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, FailedWriteOf(ColorFieldName));
+  EXPECT_EQ(box->title, "Vexmora");
+  EXPECT_EQ(box->icon, "error");
+  CloseExpectingItemOpen(*box);
+  EXPECT_TRUE(editor.Running());
+}
+
+}  // namespace
