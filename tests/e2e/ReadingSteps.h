@@ -1,0 +1,44 @@
+#pragma once
+
+// What the attaching, reading and editing tests share: pressing "初始化(&I)" through to the attached
+// state, and the entries that an item's attributes make.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "item/ItemRecord.h"
+#include "standin/Scenario.h"
+#include "support/EditorDriver.h"
+#include "support/Programs.h"
+
+namespace reading {
+
+inline constexpr auto EffectTimeout = std::chrono::seconds(5);
+
+// Presses "初始化(&I)" with the game running and closes the success box; throws when it does not attach.
+inline void Attach(EditorDriver& editor) {
+  editor.Click(Control::CmdInit);
+  const auto box = editor.WaitBox();
+  if (!box) throw std::runtime_error("初始化(&I) showed no box");
+  if (box->title != "提示") throw std::runtime_error("初始化(&I) answered " + box->title + ": " + box->text);
+  editor.Press(*box, IDOK);
+  if (!WaitUntil([&] { return editor.Enabled(Control::CmdRead); }, EffectTimeout))
+    throw std::runtime_error("读取(&R) stayed disabled after attaching");
+}
+
+inline std::string EntryOf(int attr, std::int32_t value) {
+  return std::string(AttrName[attr]) + "-" + std::to_string(value);
+}
+
+// The 47 entries of the attribute block that starts at `attrStart` in the record.
+inline std::vector<std::string> EntriesOf(const ScenarioItem& item, std::int32_t attrStart) {
+  std::vector<std::string> entries;
+  for (int h = 0; h < AttrCount; ++h) entries.push_back(EntryOf(h, item.Long(attrStart + AttrStride * h)));
+  return entries;
+}
+
+}  // namespace reading
