@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EditorSteps.h"
 #include "item/ItemRecord.h"
 #include "standin/Scenario.h"
 #include "support/EditorDriver.h"
@@ -17,18 +18,9 @@
 
 namespace reading {
 
-inline constexpr auto EffectTimeout = std::chrono::seconds(5);
-
-// Presses "初始化(&I)" with the game running and closes the success box; throws when it does not attach.
-inline void Attach(EditorDriver& editor) {
-  editor.Click(Control::CmdInit);
-  const auto box = editor.WaitBox();
-  if (!box) throw std::runtime_error("初始化(&I) showed no box");
-  if (box->title != "提示") throw std::runtime_error("初始化(&I) answered " + box->title + ": " + box->text);
-  editor.Press(*box, IDOK);
-  if (!WaitUntil([&] { return editor.Enabled(Control::CmdRead); }, EffectTimeout))
-    throw std::runtime_error("读取(&R) stayed disabled after attaching");
-}
+// Attaching is the same step for every test.
+using steps::Attach;
+using steps::EffectTimeout;
 
 inline std::string EntryOf(int attr, std::int32_t value) {
   return std::string(AttrName[attr]) + "-" + std::to_string(value);

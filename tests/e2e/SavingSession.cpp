@@ -30,12 +30,7 @@ std::string Hex(const Bytes& bytes, std::size_t from, std::size_t to) {
 SavingSession::SavingSession(const std::vector<ScenarioItem>& items, const std::string& directory,
                              const std::string& workingDirectory)
     : game(items), editor(directory, workingDirectory) {
-  editor.Click(Control::CmdInit);
-  const auto box = editor.WaitBox();
-  if (!box) throw std::runtime_error("初始化(&I) showed no box");
-  editor.Press(*box, IDOK);
-  if (!WaitUntil([&] { return editor.Enabled(Control::CmdRead); }, EffectTimeout))
-    throw std::runtime_error("初始化(&I) did not attach: " + box->text);
+  steps::Attach(editor);
 }
 
 void SavingSession::Read(int item) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EditorSteps.h"
 #include "item/ItemRecord.h"
 #include "standin/Scenario.h"
 #include "support/EditorDriver.h"
@@ -17,7 +18,7 @@
 
 namespace saving {
 
-inline constexpr auto EffectTimeout = std::chrono::seconds(5);
+using steps::EffectTimeout;
 
 using Bytes = std::vector<std::uint8_t>;
 
