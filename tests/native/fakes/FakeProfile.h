@@ -11,7 +11,7 @@
 #include "templates/ProfileFunctions.h"
 
 // Profile files held in memory as the platform keeps them: sections and keys in the order written,
-// names compared without regard to case, values trimmed of blanks and of surrounding quotes.
+// names compared without regard to case, values kept as they were written.
 class FakeProfile : public ProfileFunctions {
  public:
   struct Key {
