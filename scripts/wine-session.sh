@@ -6,12 +6,20 @@ session_pids=()
 
 session_start() {
   if [ "${1:-}" = headless ] || [ -z "${DISPLAY:-}" ]; then
-    local n=90
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number once it listens: two sessions started in
+    # the same moment cannot take the same display.
+    local number_file n=
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" </dev/null >/dev/null 2>&1 &
     session_pids+=($!)
+    for _ in $(seq 300); do
+      n=$(tr -dc 0-9 <"$number_file")
+      [ -n "$n" ] && break
+      sleep 0.1
+    done
+    rm -f "$number_file"
+    [ -n "$n" ] || { echo "session: Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$n"
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
     # Without a window manager Wine draws no caption and hiding a window costs seconds.
     openbox --sm-disable </dev/null >/dev/null 2>&1 &
     session_pids+=($!)
