@@ -109,3 +109,17 @@ bool ProfileFiles::HasSection(std::string_view section, std::string_view path) {
     if (CompareStringOrdinal(name, -1, wanted.c_str(), -1, TRUE) == CSTR_EQUAL) return true;
   return false;
 }
+
+// Opened as a reader that lets every other program go on with the file: only a holder that shares it
+// with no reader, or missing rights, stop the open.
+bool ProfileFiles::Unreadable(std::string_view path) {
+  const HANDLE file =
+      CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    CloseHandle(file);
+    return false;
+  }
+  const DWORD error = GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}

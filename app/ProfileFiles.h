@@ -11,4 +11,5 @@ class ProfileFiles : public ProfileFunctions {
   bool WriteKey(std::string_view section, std::optional<std::string_view> key,
                 std::optional<std::string_view> value, std::string_view path) override;
   bool HasSection(std::string_view section, std::string_view path) override;
+  bool Unreadable(std::string_view path) override;
 };

@@ -20,4 +20,7 @@ class ProfileFunctions {
                         std::optional<std::string_view> value, std::string_view path) = 0;
   // Whether the file holds the section (names compare without regard to case).
   virtual bool HasSection(std::string_view section, std::string_view path) = 0;
+  // Whether the file exists but cannot be opened for reading: held by another program that shares it
+  // with no reader, or not open to this user. The profile functions read such a file as missing.
+  virtual bool Unreadable(std::string_view path) = 0;
 };

@@ -54,6 +54,10 @@ void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
 void cmdModRead_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
   if (!HoldsAttributes(form, dialogs)) return;
   if (!dialogs.MsgBox(LoadQuestion, MessageStyle::QuestionYesDefault)) return;
+  if (objIni.IniUnreadable()) {
+    dialogs.MsgBox(FileNotReadMessage, MessageStyle::Error);
+    return;
+  }
   if (!objIni.HasIniSec(TemplateSection)) {
     dialogs.MsgBox(NoTemplateMessage, MessageStyle::Information);
     return;

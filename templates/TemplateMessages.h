@@ -15,6 +15,8 @@ inline constexpr std::string_view LoadQuestion = "确定要读取配置文件中
 inline constexpr std::string_view LoadDoneMessage = "读取成功完成!";
 inline constexpr std::string_view NoAttributesMessage = "此物品没有属性,无法使用模板!";
 inline constexpr std::string_view NoTemplateMessage = "还没有存盘的模板!";
+inline constexpr std::string_view FileNotReadMessage =
+    "无法读取模板文件,请检查它是否被其他程序占用或不允许读取!";
 inline constexpr std::string_view FileNotWrittenMessage =
     "无法写入模板文件,请检查它是否只读或被其他程序占用!";
 // Follows "name: description" of the attribute whose value is not a number.

@@ -43,3 +43,5 @@ bool ZuvOzuIni::DelIniSec(std::string_view SectionName) {
 }
 
 bool ZuvOzuIni::HasIniSec(std::string_view SectionName) { return profile_.HasSection(SectionName, IniPath); }
+
+bool ZuvOzuIni::IniUnreadable() { return profile_.Unreadable(IniPath); }

@@ -21,6 +21,8 @@ class ZuvOzuIni {
   bool DelIniSec(std::string_view SectionName);
   // Whether the file exists and holds the section.
   bool HasIniSec(std::string_view SectionName);
+  // Whether the file exists but cannot be read.
+  bool IniUnreadable();
 
  private:
   ProfileFunctions& profile_;

@@ -458,14 +458,11 @@ TEST_F(HostileTemplate, LockedByAnotherProcessSavingFailsAndLoadingChangesNothin
     EXPECT_EQ(editor.Entries(Control::lstItem).at(0), AttrEntry(0, "1000"));
   }
   {
-    // Held against readers too, the file cannot be loaded: the list stays and no success is claimed.
+    // Held against readers too, the file cannot be loaded: the list stays and the message says why.
     const FileLock noneWelcome(path, 0);
     ASSERT_TRUE(noneWelcome.Held());
     EditAttr(editor, 0, "557");
-    const auto loaded = Load();
-    ASSERT_TRUE(loaded);
-    EXPECT_NE(loaded->text, LoadDoneMessage);
-    EXPECT_TRUE(CloseLast(editor, *loaded));
+    ExpectErrorAndNothingElse(editor, Load(), {std::string(FileNotReadMessage)});
     EXPECT_EQ(editor.Entries(Control::lstItem).at(0), AttrEntry(0, "557"));
     ExpectErrorAndNothingElse(editor, PressAndConfirm(editor, Control::cmdModSave),
                               {std::string(FileNotWrittenMessage)});

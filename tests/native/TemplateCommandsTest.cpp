@@ -236,6 +236,17 @@ TEST_F(TemplateTest, LoadingWithoutASavedTemplateKeepsTheListAndCreatesNoFile) {
   EXPECT_EQ(Shown(), Values(40));
 }
 
+TEST_F(TemplateTest, LoadingAFileThatCannotBeReadSaysSoAndKeepsTheList) {
+  StoreTemplate(Values(1));
+  profile.unreadable.insert(Path);
+  Show(Values(40));
+  Load();
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0].style, MessageStyle::QuestionYesDefault);
+  ExpectLastMessage("无法读取模板文件,请检查它是否被其他程序占用或不允许读取!", MessageStyle::Error);
+  EXPECT_EQ(Shown(), Values(40));
+}
+
 TEST_F(TemplateTest, ASaveThatCannotWriteTheFileSaysSo) {
   profile.readOnly.insert(Path);
   Show(Values(1));

@@ -168,4 +168,34 @@ TEST_F(ProfileTest, AWriteToAFileThatAnotherProgramHoldsFails) {
   EXPECT_EQ(objIni.GetIniKey("Mod", "ItemAttr0"), "3");
 }
 
+// Unreadable means there but not to be opened: a missing file, one held by readers or writers that
+// share it with readers, and one written a moment ago are all readable; a file held without sharing and
+// a folder of the file's name are not.
+TEST_F(ProfileTest, OnlyAFileThatIsThereButCannotBeOpenedIsUnreadable) {
+  EXPECT_FALSE(objIni.IniUnreadable());
+  objIni.WriteIniKey("Mod", "ItemAttr0", "1");
+  EXPECT_FALSE(objIni.IniUnreadable());
+  struct Holder {
+    const char* name;
+    DWORD access;
+    DWORD share;
+    bool unreadable;
+  };
+  for (const Holder& holder :
+       {Holder{"a writer sharing with readers", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, false},
+        Holder{"a reader sharing with no one", GENERIC_READ, 0, true},
+        Holder{"a writer sharing with no one", GENERIC_WRITE, 0, true}}) {
+    const HANDLE held = CreateFileW(file.c_str(), holder.access, holder.share, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE) << holder.name;
+    EXPECT_EQ(objIni.IniUnreadable(), holder.unreadable) << holder.name;
+    CloseHandle(held);
+  }
+  EXPECT_FALSE(objIni.IniUnreadable());
+
+  fs::remove(file);
+  fs::create_directory(file);
+  EXPECT_TRUE(objIni.IniUnreadable());
+}
+
 }  // namespace

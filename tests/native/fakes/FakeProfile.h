@@ -11,7 +11,8 @@
 #include "templates/ProfileFunctions.h"
 
 // Profile files held in memory as the platform keeps them: sections and keys in the order written,
-// names compared without regard to case, values kept as they were written.
+// names compared without regard to case, values kept as they were written. An unreadable file reads
+// as a missing one, as it does through the profile functions.
 class FakeProfile : public ProfileFunctions {
  public:
   struct Key {
@@ -64,13 +65,16 @@ class FakeProfile : public ProfileFunctions {
 
   bool HasSection(std::string_view section, std::string_view path) override {
     auto it = files.find(std::string(path));
-    if (it == files.end()) return false;
+    if (it == files.end() || Unreadable(path)) return false;
     return std::any_of(it->second.begin(), it->second.end(),
                        [&](const Section& s) { return Same(s.name, section); });
   }
 
+  bool Unreadable(std::string_view path) override { return unreadable.count(std::string(path)) != 0; }
+
   std::map<std::string, File> files;
-  std::set<std::string> readOnly;  // paths whose writes fail
+  std::set<std::string> readOnly;    // paths whose writes fail
+  std::set<std::string> unreadable;  // paths of files that exist but cannot be opened for reading
 
  private:
   static bool Same(std::string_view a, std::string_view b) {
@@ -81,7 +85,7 @@ class FakeProfile : public ProfileFunctions {
   }
   const Key* FindKey(std::string_view path, std::string_view section, std::string_view key) const {
     auto it = files.find(std::string(path));
-    if (it == files.end()) return nullptr;
+    if (it == files.end() || unreadable.count(std::string(path))) return nullptr;
     for (const Section& s : it->second)
       if (Same(s.name, section))
         for (const Key& k : s.keys)
