@@ -125,10 +125,10 @@ void Form1::Command(int id, int code) {
       if (code == BN_CLICKED) CmdInit_Click(platform, memory, controls, dialogs, hGameProcess);
       break;
     case ControlIdOf(Control::CmdRead):
-      if (code == BN_CLICKED) CmdRead_Click(memory, controls, dialogs, itemState);
+      if (code == BN_CLICKED) CmdRead_Click(platform, memory, controls, dialogs, hGameProcess, itemState);
       break;
     case ControlIdOf(Control::CmdSave):
-      if (code == BN_CLICKED) CmdSave_Click(memory, controls, dialogs, itemState);
+      if (code == BN_CLICKED) CmdSave_Click(platform, memory, controls, dialogs, hGameProcess, itemState);
       break;
     case ControlIdOf(Control::CmdExit):
       if (code == BN_CLICKED && CmdExit_Click(dialogs)) DestroyWindow(hwnd_);

@@ -52,6 +52,11 @@ class FlatMemory : public GameMemory {
     std::memcpy(&destination, field, sizeof destination);
     return true;
   }
+  bool ReadByte(GameAddress address, std::uint8_t& destination) override {
+    std::uint8_t* field = At(address);
+    if (field) destination = *field;
+    return field != nullptr;
+  }
   bool WriteLong(GameAddress address, std::int32_t value) override {
     std::uint8_t* field = At(address);
     if (!field) return false;
@@ -76,17 +81,32 @@ class FlatMemory : public GameMemory {
   std::vector<std::uint8_t> record_;
 };
 
+// A game process that keeps running: the handlers never have to detach from it.
+class RunningGame : public GamePlatform {
+ public:
+  PlatformHandle FindWindowA(std::string_view, std::string_view) override { return 0; }
+  void GetWindowThreadProcessId(PlatformHandle, std::uint32_t&) override {}
+  PlatformHandle OpenProcess(std::uint32_t, bool, std::uint32_t) override { return 0; }
+  void CloseHandle(PlatformHandle) override {}
+  bool ProcessEnded(PlatformHandle) override { return false; }
+};
+
 // The window as a read of the bow leaves it, and whether that read made the planned transfers.
 struct ReadBow {
+  RunningGame platform;
+  PlatformHandle hGameProcess = 1;
   FlatMemory memory;
   StoredControls form;
   QuietDialogs dialogs;
   ItemState state;
   bool followedPlan = false;
 
+  void Read(GameMemory& through) { CmdRead_Click(platform, through, form, dialogs, hGameProcess, state); }
+  void Save(GameMemory& through) { CmdSave_Click(platform, through, form, dialogs, hGameProcess, state); }
+
   ReadBow() {
     TransferLog log(memory);
-    CmdRead_Click(log, form, dialogs, state);
+    Read(log);
     followedPlan = FollowsPlan(log.transfers, RangedWeaponReads(ItemPointer)) &&
                    form.ListCount(Control::lstItem) == AttrCount && form.Enabled(Control::CmdSave) &&
                    form.Enabled(Control::frmBow);
@@ -96,17 +116,17 @@ struct ReadBow {
 void ReadPass(benchmark::State& run) {
   ReadBow bow;
   if (!bow.followedPlan) run.SkipWithError("the read pass did not fill the window from the planned reads");
-  for (auto _ : run) CmdRead_Click(bow.memory, bow.form, bow.dialogs, bow.state);
+  for (auto _ : run) bow.Read(bow.memory);
 }
 
 void WritePass(benchmark::State& run) {
   ReadBow bow;
   TransferLog log(bow.memory);
-  CmdSave_Click(log, bow.form, bow.dialogs, bow.state);
+  bow.Save(log);
   if (!bow.followedPlan || !FollowsPlan(log.transfers, RangedWeaponSave(ItemPointer)) ||
       bow.dialogs.lastTitle != SavedTitle)
     run.SkipWithError("the write pass did not make the planned transfers and end in success");
-  for (auto _ : run) CmdSave_Click(bow.memory, bow.form, bow.dialogs, bow.state);
+  for (auto _ : run) bow.Save(bow.memory);
 }
 
 // The same reads with nothing around them: what the transfers of this fake memory cost.

@@ -53,7 +53,8 @@ void TransferBench() {
   game.SetSlot(game.Records().at(BowRecord));
   Win32GamePlatform platform;
   PlatformHandle hGameProcess = 0;
-  if (!AttachGame(platform, hGameProcess)) throw std::runtime_error("cannot attach to the stand-in game");
+  if (AttachGame(platform, hGameProcess) != AttachResult::Attached)
+    throw std::runtime_error("cannot attach to the stand-in game");
   const HANDLE process = reinterpret_cast<HANDLE>(hGameProcess);
   ProcessMemory memory(hGameProcess);
   StoredControls form;
@@ -64,12 +65,12 @@ void TransferBench() {
   const auto itemPointer = GameAddress(game.Records().at(BowRecord));
   const std::vector<GameAddress> reads = RangedWeaponReads(itemPointer);
   TransferLog log(memory);
-  CmdRead_Click(log, form, dialogs, state);
+  CmdRead_Click(platform, log, form, dialogs, hGameProcess, state);
   if (!FollowsPlan(log.transfers, reads) || form.ListCount(Control::lstItem) != AttrCount ||
       !form.Enabled(Control::CmdSave))
     throw std::runtime_error("the read pass did not fill the window from the planned reads");
   log.transfers.clear();
-  CmdSave_Click(log, form, dialogs, state);
+  CmdSave_Click(platform, log, form, dialogs, hGameProcess, state);
   if (!FollowsPlan(log.transfers, RangedWeaponSave(itemPointer)) || dialogs.lastTitle != SavedTitle)
     throw std::runtime_error("the write pass did not make the planned transfers and end in success");
   // The bare writes put back the values that the save wrote.
@@ -79,8 +80,8 @@ void TransferBench() {
   for (int round = 0; round < Rounds; ++round) {
     // Every other round the bare loop goes first, so that neither side always runs on a warmer cache.
     const auto real = [&] {
-      readPass.push_back(Time([&] { CmdRead_Click(memory, form, dialogs, state); }));
-      writePass.push_back(Time([&] { CmdSave_Click(memory, form, dialogs, state); }));
+      readPass.push_back(Time([&] { CmdRead_Click(platform, memory, form, dialogs, hGameProcess, state); }));
+      writePass.push_back(Time([&] { CmdSave_Click(platform, memory, form, dialogs, hGameProcess, state); }));
     };
     const auto bare = [&] {
       bareReads.push_back(Time([&] { BareReads(process, reads); }));
@@ -99,11 +100,13 @@ void TransferBench() {
   CloseHandle(process);
 
   const std::string readCount = std::to_string(reads.size());
-  const std::string writeCount = std::to_string(save.size() - 1);
+  std::size_t saveReads = 0;
+  for (const Transfer& transfer : save) saveReads += transfer.direction == Transfer::Read;
+  const std::string writeCount = std::to_string(save.size() - saveReads);
   PrintRatio("read pass, CmdRead_Click through ProcessMemory", readPass, bareReads, PassGoal);
   PrintMedian("read pass, bare loop of the same " + readCount + " ReadProcessMemory", bareReads);
   PrintRatio("write pass, CmdSave_Click through ProcessMemory", writePass, bareWrites, PassGoal);
-  PrintMedian(
-      "write pass, bare loop of the same " + writeCount + " WriteProcessMemory and 1 ReadProcessMemory",
-      bareWrites);
+  PrintMedian("write pass, bare loop of the same " + writeCount + " WriteProcessMemory and " +
+                  std::to_string(saveReads) + " ReadProcessMemory",
+              bareWrites);
 }

@@ -41,8 +41,9 @@ std::vector<Transfer> RangedWeaponSave(GameAddress itemPointer) {
   const auto write = [&](std::int64_t offset) {
     save.push_back({Transfer::Write, FieldAddress(itemBase, offset), 0});
   };
-  write(ColorIndexOffset);
   save.push_back({Transfer::Read, FieldAddress(itemBase, ItemKindOffset), 0});
+  save.push_back({Transfer::Read, FieldAddress(itemBase, WeaponClassOffset), 0});
+  write(ColorIndexOffset);
   for (std::int64_t offset : BaseStatOffsets()) write(offset);
   for (std::int64_t offset : WeaponAttrOffsets()) write(offset);
   for (std::int64_t offset : ArrowOffsets) write(offset);
@@ -64,6 +65,12 @@ bool FollowsPlan(const std::vector<Transfer>& log, const std::vector<GameAddress
 
 bool TransferLog::ReadLong(GameAddress address, std::int32_t& destination) {
   const bool done = memory_.ReadLong(address, destination);
+  transfers.push_back({Transfer::Read, address, destination});
+  return done;
+}
+
+bool TransferLog::ReadByte(GameAddress address, std::uint8_t& destination) {
+  const bool done = memory_.ReadByte(address, destination);
   transfers.push_back({Transfer::Read, address, destination});
   return done;
 }

@@ -17,8 +17,8 @@ struct Transfer {
 // the item slot, the kind, 23 base stats, 47 attributes, the weapon class, 4 arrow fields, the colour.
 std::vector<GameAddress> RangedWeaponReads(GameAddress itemPointer);
 
-// The transfers of one save of that weapon, in their order: the colour written, the kind read back, then
-// 23 base stats, 47 attributes and 4 arrow fields written. Values are left 0.
+// The transfers of one save of that weapon, in their order: the kind and the weapon class read back, then
+// the colour, 23 base stats, 47 attributes and 4 arrow fields written. Values are left 0.
 std::vector<Transfer> RangedWeaponSave(GameAddress itemPointer);
 
 // True when `log` holds the transfers of `plan` in the same order: same directions, same addresses.
@@ -31,6 +31,7 @@ class TransferLog : public GameMemory {
   explicit TransferLog(GameMemory& memory) : memory_(memory) {}
 
   bool ReadLong(GameAddress address, std::int32_t& destination) override;
+  bool ReadByte(GameAddress address, std::uint8_t& destination) override;
   bool WriteLong(GameAddress address, std::int32_t value) override;
   bool WriteByte(GameAddress address, std::int32_t value) override;
   bool WriteCodeByte(GameAddress address, std::int32_t value) override;

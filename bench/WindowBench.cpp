@@ -83,15 +83,17 @@ ListWatch Watch(HWND list, const std::function<void()>& fill) {
 void CheckFlicker() {
   Win32GamePlatform platform;
   PlatformHandle hGameProcess = 0;
-  if (!AttachGame(platform, hGameProcess)) throw std::runtime_error("cannot attach to the stand-in game");
+  if (AttachGame(platform, hGameProcess) != AttachResult::Attached)
+    throw std::runtime_error("cannot attach to the stand-in game");
   ProcessMemory memory(hGameProcess);
   HostForm host;
   QuietDialogs dialogs;
   ItemState state;
   HWND list = host.Of(Control::lstItem);
   // A first read, so that the watched one replaces a full list, as every read after the first does.
-  CmdRead_Click(memory, host.Controls(), dialogs, state);
-  const ListWatch read = Watch(list, [&] { CmdRead_Click(memory, host.Controls(), dialogs, state); });
+  CmdRead_Click(platform, memory, host.Controls(), dialogs, hGameProcess, state);
+  const ListWatch read =
+      Watch(list, [&] { CmdRead_Click(platform, memory, host.Controls(), dialogs, hGameProcess, state); });
   std::vector<std::wstring> entries;
   for (int index = 0; index < AttrCount; ++index)
     entries.push_back(Wide(host.Controls().ListText(Control::lstItem, index)));

@@ -1,10 +1,10 @@
 #include "game/AttachGame.h"
 
-bool AttachGame(GamePlatform& platform, PlatformHandle& hGameProcess) {
+AttachResult AttachGame(GamePlatform& platform, PlatformHandle& hGameProcess) {
   const PlatformHandle window = platform.FindWindowA(GameWindowClass, GameWindowTitle);
-  if (window == 0) return false;
+  if (window == 0) return AttachResult::NoGameWindow;
   std::uint32_t processId = 0;
   platform.GetWindowThreadProcessId(window, processId);
   hGameProcess = platform.OpenProcess(GameProcessAccess, false, processId);
-  return hGameProcess != 0;
+  return hGameProcess != 0 ? AttachResult::Attached : AttachResult::ProcessRefused;
 }

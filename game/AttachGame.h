@@ -10,5 +10,11 @@ inline constexpr std::string_view GameWindowTitle = "ShadowFlare for Window98/Me
 // The standard required rights, SYNCHRONIZE and every process-specific right.
 inline constexpr std::uint32_t GameProcessAccess = 0x1F0FFF;
 
-// Finds the game's window and opens its process into hGameProcess; true when the handle is non-zero.
-bool AttachGame(GamePlatform& platform, PlatformHandle& hGameProcess);
+enum class AttachResult {
+  Attached,        // hGameProcess holds the open handle
+  NoGameWindow,    // hGameProcess as it was
+  ProcessRefused,  // the window was found but its process could not be opened; hGameProcess 0
+};
+
+// Finds the game's window and opens its process into hGameProcess.
+AttachResult AttachGame(GamePlatform& platform, PlatformHandle& hGameProcess);

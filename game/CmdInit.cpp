@@ -1,20 +1,25 @@
 #include "game/CmdInit.h"
 
 #include "game/AttachGame.h"
+#include "game/DetachGame.h"
 #include "game/Hook.h"
 #include "game/InitMessages.h"
 
 void CmdInit_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
                    PlatformHandle& hGameProcess) {
-  if (!AttachGame(platform, hGameProcess)) {
-    dialogs.MsgBox(GameNotRunningMessage, MessageStyle::Error, InitErrorTitle);
-    return;
+  switch (AttachGame(platform, hGameProcess)) {
+    case AttachResult::Attached:
+      break;
+    case AttachResult::NoGameWindow:
+      dialogs.MsgBox(GameNotRunningMessage, MessageStyle::Error, InitErrorTitle);
+      return;
+    case AttachResult::ProcessRefused:
+      dialogs.MsgBox(ProcessRefusedMessage, MessageStyle::Error, InitErrorTitle);
+      return;
   }
   if (!InstallHook(memory)) {
-    // Back to not attached, so that the next press opens the process afresh.
-    platform.CloseHandle(hGameProcess);
-    hGameProcess = 0;
     dialogs.MsgBox(HookRefusedMessage, MessageStyle::Error, InitErrorTitle);
+    DetachGame(platform, hGameProcess, form);
     return;
   }
   dialogs.MsgBox(InitDoneMessage, MessageStyle::Information, InitDoneTitle);

@@ -13,6 +13,8 @@ class GameMemory {
 
   // Fills destination with the 4 bytes at address; when the read fails destination keeps its value.
   virtual bool ReadLong(GameAddress address, std::int32_t& destination) = 0;
+  // The one byte at address; when the read fails destination keeps its value.
+  virtual bool ReadByte(GameAddress address, std::uint8_t& destination) = 0;
   virtual bool WriteLong(GameAddress address, std::int32_t value) = 0;
   // Writes the low 8 bits of value as one byte.
   virtual bool WriteByte(GameAddress address, std::int32_t value) = 0;

@@ -19,4 +19,6 @@ class GamePlatform {
   virtual PlatformHandle OpenProcess(std::uint32_t access, bool inheritHandle, std::uint32_t processId) = 0;
   // Releases a process handle that the editor gives up.
   virtual void CloseHandle(PlatformHandle process) = 0;
+  // Whether the process that the handle names has ended; an open handle keeps telling after the end.
+  virtual bool ProcessEnded(PlatformHandle process) = 0;
 };

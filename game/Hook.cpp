@@ -23,15 +23,27 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   return pieces;
 }
 
+GameAddress HookByteAddress(std::size_t index) { return HookAddress + static_cast<GameAddress>(index); }
+
+bool WriteCode(GameMemory& memory, GameAddress address, std::int32_t value) {
+  // Some Wine and Proton versions refuse plain writes into read-execute code pages.
+  return memory.WriteByte(address, value) || memory.WriteCodeByte(address, value);
+}
+
 }  // namespace
 
 bool InstallHook(GameMemory& memory) {
   const std::vector<std::string_view> tokens = Split(HookCode, HookCodeSeparator);
+  std::vector<std::uint8_t> original(tokens.size());
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (!memory.ReadByte(HookByteAddress(i), original[i])) return false;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const std::int32_t value = TextToLong(std::string(HexPrefix) + std::string(tokens[i]));
-    const GameAddress address = HookAddress + static_cast<GameAddress>(i);
-    // Some Wine and Proton versions refuse plain writes into read-execute code pages.
-    if (!memory.WriteByte(address, value) && !memory.WriteCodeByte(address, value)) return false;
+    if (WriteCode(memory, HookByteAddress(i), value)) continue;
+    // Backwards, so that the game's code passes back through the states it has already been in.
+    for (std::size_t changed = i; changed-- > 0;)
+      WriteCode(memory, HookByteAddress(changed), original[changed]);
+    return false;
   }
   return true;
 }

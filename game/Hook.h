@@ -9,7 +9,8 @@ inline constexpr GameAddress HookAddress = 0x46624E;
 inline constexpr std::string_view HookCode = "89 0D F0 FF 48 00 C2 08 00";
 inline constexpr GameAddress ItemPtrSlot = 0x48FFF0;
 
-// Writes the bytes of HookCode one by one from HookAddress up. A byte that the plain write cannot put
-// into the code page goes through WriteCodeByte. False at the first byte that neither write puts in
-// place; the bytes after it are not tried.
+// Reads the game's bytes at HookAddress, then writes the bytes of HookCode one by one from HookAddress
+// up. A byte that the plain write cannot put into the code page goes through WriteCodeByte. The game's
+// code is never left half patched: when a byte cannot be read beforehand nothing is written, and when
+// neither write puts a byte in place the bytes already changed get the game's own back. False then.
 bool InstallHook(GameMemory& memory);

@@ -13,6 +13,17 @@ void* AsPointer(GameAddress address) {
   return reinterpret_cast<void*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(address)));
 }
 
+// Reads into a copy, so that a partial transfer cannot leave half a value in the destination.
+template <typename Value>
+bool Read(HANDLE process, GameAddress address, Value& destination) {
+  Value value{};
+  SIZE_T read = 0;
+  if (!ReadProcessMemory(process, AsPointer(address), &value, sizeof value, &read) || read != sizeof value)
+    return false;
+  destination = value;
+  return true;
+}
+
 bool Write(HANDLE process, GameAddress address, const void* source, SIZE_T size) {
   SIZE_T written = 0;
   return WriteProcessMemory(process, AsPointer(address), source, size, &written) && written == size;
@@ -26,14 +37,11 @@ bool WriteOneByte(HANDLE process, GameAddress address, std::int32_t value) {
 }  // namespace
 
 bool ProcessMemory::ReadLong(GameAddress address, std::int32_t& destination) {
-  // Read into a copy, so that a partial transfer cannot leave half a value in the destination.
-  std::int32_t value = 0;
-  SIZE_T read = 0;
-  if (!ReadProcessMemory(AsHandle(hGameProcess_), AsPointer(address), &value, sizeof value, &read) ||
-      read != sizeof value)
-    return false;
-  destination = value;
-  return true;
+  return Read(AsHandle(hGameProcess_), address, destination);
+}
+
+bool ProcessMemory::ReadByte(GameAddress address, std::uint8_t& destination) {
+  return Read(AsHandle(hGameProcess_), address, destination);
 }
 
 bool ProcessMemory::WriteLong(GameAddress address, std::int32_t value) {
@@ -73,3 +81,8 @@ PlatformHandle Win32GamePlatform::OpenProcess(std::uint32_t access, bool inherit
 }
 
 void Win32GamePlatform::CloseHandle(PlatformHandle process) { ::CloseHandle(AsHandle(process)); }
+
+// The handle carries SYNCHRONIZE, so it can be waited on: signalled once the process has ended.
+bool Win32GamePlatform::ProcessEnded(PlatformHandle process) {
+  return WaitForSingleObject(AsHandle(process), 0) == WAIT_OBJECT_0;
+}

@@ -9,6 +9,7 @@ class ProcessMemory : public GameMemory {
   explicit ProcessMemory(const PlatformHandle& hGameProcess) : hGameProcess_(hGameProcess) {}
 
   bool ReadLong(GameAddress address, std::int32_t& destination) override;
+  bool ReadByte(GameAddress address, std::uint8_t& destination) override;
   bool WriteLong(GameAddress address, std::int32_t value) override;
   bool WriteByte(GameAddress address, std::int32_t value) override;
   bool WriteCodeByte(GameAddress address, std::int32_t value) override;
@@ -24,4 +25,5 @@ class Win32GamePlatform : public GamePlatform {
   void GetWindowThreadProcessId(PlatformHandle window, std::uint32_t& processId) override;
   PlatformHandle OpenProcess(std::uint32_t access, bool inheritHandle, std::uint32_t processId) override;
   void CloseHandle(PlatformHandle process) override;
+  bool ProcessEnded(PlatformHandle process) override;
 };

@@ -18,7 +18,9 @@ inline constexpr std::string_view SavedText = "写入成功完成!请查看效�
 inline constexpr std::string_view SavedTitle = "写入成功";
 inline constexpr std::string_view RefusedKindText = "无法修改此类物品!";
 inline constexpr std::string_view KindUnreadText =
-    "无法读取物品种类：游戏可能已关闭，或物品已不在原处。除物品颜色外未写入任何数值，请重新读取物品。";
+    "无法读取物品种类：游戏可能已关闭，或物品已不在原处。未写入任何数值，请重新读取物品。";
+inline constexpr std::string_view ItemChangedText =
+    "游戏中的这件物品已经改变，未写入任何数值。请重新读取物品。";
 // Follows the name of the field whose write failed.
 inline constexpr std::string_view WriteFailedText = "写入失败：游戏可能已关闭，或物品已不在原处。";
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/DetachGame.h"
 #include "item/AttrEntry.h"
 #include "item/ChoiceValue.h"
 #include "item/ItemMessages.h"
@@ -38,10 +39,12 @@ void ShowArrows(FormControls& form, ItemState& state, const ItemPass& pass) {
 
 }  // namespace
 
-void CmdRead_Click(GameMemory& memory, FormControls& form, Dialogs& dialogs, ItemState& state) {
+void CmdRead_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
+                   PlatformHandle& hGameProcess, ItemState& state) {
   const std::optional<ItemPass> pass = ReadItemPass(memory);
   if (!pass) {
-    dialogs.MsgBox(ReadFailedText, MessageStyle::Error, ReadFailedTitle);
+    if (!DetachEndedGame(platform, hGameProcess, form, dialogs, ReadFailedTitle))
+      dialogs.MsgBox(ReadFailedText, MessageStyle::Error, ReadFailedTitle);
     return;
   }
   form.SetText(Label1(0), KindCaption(pass->kind));
@@ -50,6 +53,8 @@ void CmdRead_Click(GameMemory& memory, FormControls& form, Dialogs& dialogs, Ite
   ShowArrows(form, state, *pass);
   ShowChoice(form, ItemColorChoice, pass->colorIndex);
   state.ItemBase = pass->itemBase;
+  state.shownKind = pass->kind;
+  state.shownRanged = pass->arrows.has_value();
   form.SetEnabled(Control::CmdSave, true);
   form.SetEnabled(Control::FrmHero, true);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/DetachGame.h"
 #include "game/RunTimeError.h"
 #include "game/TextToLong.h"
 #include "item/AttrEntry.h"
@@ -46,29 +47,41 @@ class ItemWriter {
     if (!memory_.WriteLong(address, value())) throw TransferFailed{FieldMessage(field_, WriteFailedText)};
   }
 
-  // The kind as the game holds it now.
-  std::int32_t ReadKind() {
-    field_ = KindFieldName;
-    std::int32_t kind = 0;
-    if (!memory_.ReadLong(FieldAddress(itemBase_, ItemKindOffset), kind))
-      throw TransferFailed{std::string(KindUnreadText)};
-    return kind;
-  }
+  // The kind as the game holds it now; for a weapon its class too.
+  std::int32_t ReadKind() { return ReadKindField(ItemKindOffset); }
+  std::int32_t ReadWeaponClass() { return ReadKindField(WeaponClassOffset); }
 
   const std::string& Field() const { return field_; }
 
  private:
+  std::int32_t ReadKindField(std::int64_t offset) {
+    field_ = KindFieldName;
+    std::int32_t value = 0;
+    if (!memory_.ReadLong(FieldAddress(itemBase_, offset), value))
+      throw TransferFailed{std::string(KindUnreadText)};
+    return value;
+  }
+
   GameMemory& memory_;
   GameAddress itemBase_;
   std::string field_;
 };
 
-// False for a kind that has no attribute block: only the colour is written for it.
-bool WriteItem(ItemWriter& writer, const FormControls& form, const ItemState& state) {
-  writer.Write(ColorFieldName, ColorIndexOffset, [&] { return ChoiceValue(form, ItemColorChoice); });
+enum class WriteOutcome {
+  Written,
+  RefusedKind,  // a kind without an attribute block: only the colour is written
+  ItemChanged,  // the record holds another kind of item than the one on show: nothing is written
+};
+
+WriteOutcome WriteItem(ItemWriter& writer, const FormControls& form, const ItemState& state) {
+  // The game may have put another item in the record since the read; its fields lie elsewhere, so the
+  // kind is checked before anything is written.
   const std::int32_t kind = writer.ReadKind();
+  if (kind != state.shownKind || (kind == Weapon && IsRanged(writer.ReadWeaponClass()) != state.shownRanged))
+    return WriteOutcome::ItemChanged;
+  writer.Write(ColorFieldName, ColorIndexOffset, [&] { return ChoiceValue(form, ItemColorChoice); });
   const auto attrStart = AttrStart(kind);
-  if (!attrStart) return false;
+  if (!attrStart) return WriteOutcome::RefusedKind;
   if (HasBaseStats(kind))
     for (int slot = 0; slot < BaseStatCount; ++slot)
       writer.Write(BaseStatFieldName(slot), BaseStatFieldOffset(slot),
@@ -84,23 +97,31 @@ bool WriteItem(ItemWriter& writer, const FormControls& form, const ItemState& st
                  [&] { return TextToLong(form.Text(Control::txtBowSpd)); });
     writer.Write(ArrowPierceFieldName, ArrowPierceOffset, [&] { return ArrowPierceValue(form, state); });
   }
-  return true;
+  return WriteOutcome::Written;
 }
 
 }  // namespace
 
-void CmdSave_Click(GameMemory& memory, FormControls& form, Dialogs& dialogs, const ItemState& state) {
+void CmdSave_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
+                   PlatformHandle& hGameProcess, const ItemState& state) {
   ItemWriter writer(memory, state.ItemBase);
   try {
-    if (!WriteItem(writer, form, state)) {
-      dialogs.MsgBox(RefusedKindText, MessageStyle::Information);
-      return;
+    switch (WriteItem(writer, form, state)) {
+      case WriteOutcome::Written:
+        break;
+      case WriteOutcome::RefusedKind:
+        dialogs.MsgBox(RefusedKindText, MessageStyle::Information);
+        return;
+      case WriteOutcome::ItemChanged:
+        dialogs.MsgBox(ItemChangedText, MessageStyle::Error);
+        return;
     }
   } catch (const RunTimeError& error) {
     dialogs.MsgBox(FieldMessage(writer.Field(), error.what()), MessageStyle::Error);
     return;
   } catch (const TransferFailed& failure) {
-    dialogs.MsgBox(failure.message, MessageStyle::Error);
+    if (!DetachEndedGame(platform, hGameProcess, form, dialogs, AppTitle))
+      dialogs.MsgBox(failure.message, MessageStyle::Error);
     return;
   }
   dialogs.MsgBox(SavedText, MessageStyle::Information, SavedTitle);

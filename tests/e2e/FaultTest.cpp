@@ -16,6 +16,7 @@
 #include "app/WideText.h"
 #include "e2e/EditorSteps.h"
 #include "e2e/SaveModel.h"
+#include "game/InitMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "templates/TemplateMessages.h"
@@ -85,26 +86,30 @@ class AttachedEditor : public testing::Test {
 
 using GameGone = AttachedEditor;
 
-TEST_F(GameGone, AfterAttachingReadingSaysSoAndNothingOpens) {
-  game.End();
-  ExpectErrorAndNothingElse(editor, Press(editor, Control::CmdRead), {std::string(ReadFailedText)});
+// The editor is back to not attached: only "初始化(&I)" of the three can be pressed.
+void ExpectNotAttached(const EditorDriver& editor) {
+  EXPECT_TRUE(WaitUntil([&] { return editor.Enabled(Control::CmdInit); }, EffectTimeout));
+  EXPECT_FALSE(editor.Enabled(Control::CmdRead));
   EXPECT_FALSE(editor.Enabled(Control::CmdSave));
   EXPECT_FALSE(editor.Enabled(Control::FrmHero));
-  EXPECT_TRUE(editor.Enabled(Control::CmdRead));
 }
 
-TEST_F(GameGone, AfterAReadNeitherReadingNorSavingLosesWhatIsOnShow) {
+TEST_F(GameGone, AfterAttachingReadingSaysSoAndDetaches) {
+  game.End();
+  ExpectErrorAndNothingElse(editor, Press(editor, Control::CmdRead), {std::string(GameEndedMessage)});
+  ExpectNotAttached(editor);
+}
+
+TEST_F(GameGone, AfterAReadSavingSaysSoAndDetachesWithoutLosingWhatIsOnShow) {
   OpenAndRead(game, editor, BowRecord);
   editor.SetText(txtItemNum(0), "999");
   const std::vector<std::string> entries = editor.Entries(Control::lstItem);
   game.End();
-  ExpectErrorAndNothingElse(editor, Press(editor, Control::CmdRead), {std::string(ReadFailedText)});
-  ExpectErrorAndNothingElse(editor, Press(editor, Control::CmdSave), {std::string(WriteFailedText)});
+  ExpectErrorAndNothingElse(editor, Press(editor, Control::CmdSave), {std::string(GameEndedMessage)});
+  ExpectNotAttached(editor);
   EXPECT_EQ(editor.Text(Label1(0)), KindCaption(Weapon));
   EXPECT_EQ(editor.Text(txtItemNum(0)), "999");
   EXPECT_EQ(editor.Entries(Control::lstItem), entries);
-  EXPECT_TRUE(editor.Usable(Control::CmdSave));
-  EXPECT_TRUE(editor.Usable(txtItemNum(0)));
 }
 
 struct SlotCase {
@@ -164,7 +169,7 @@ TEST_F(RecordGone, MovedSinceTheReadTheSaveFailsAndTheNewRecordIsUntouched) {
   ASSERT_NE(game.MoveItem(BowRecord), 0u);
   ASSERT_TRUE(game.ReadBytes(oldAddress, 4).empty());
 
-  ExpectErrorAndNothingElse(editor, Press(editor, Control::CmdSave), {std::string(WriteFailedText)});
+  ExpectErrorAndNothingElse(editor, Press(editor, Control::CmdSave), {std::string(KindUnreadText)});
   EXPECT_EQ(AllRecords(game), before);
   EXPECT_TRUE(editor.Usable(Control::CmdSave));
 

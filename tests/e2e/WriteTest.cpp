@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "e2e/SavingSession.h"
+#include "game/InitMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "support/Programs.h"
@@ -74,10 +74,6 @@ Bytes Scrambled(Bytes record) {
     if (i < ItemKindOffset || i >= ItemKindOffset + sizeof(std::int32_t))
       record[i] = std::uint8_t(~record[i]);
   return record;
-}
-
-std::string FailedWriteOf(std::string_view field) {
-  return std::string(field) + " " + std::string(WriteFailedText);
 }
 
 struct ItemWriting : testing::Test {
@@ -268,8 +264,8 @@ TEST_F(ItemWriting, AnItemFreedOrAGameEndedAfterReadingGivesAnErrorAndNoSuccess)
   ASSERT_TRUE(session.game.FreeItem(Mail));
   auto box = session.Press(Control::CmdSave);
   ASSERT_TRUE(box);
-  // Where the platform still takes the colour, the kind cannot be read back.
-  EXPECT_TRUE(box->text == KindUnreadText || box->text == FailedWriteOf(ColorFieldName)) << box->text;
+  // Where the platform still reads the freed memory, it holds no armour any more.
+  EXPECT_TRUE(box->text == KindUnreadText || box->text == ItemChangedText) << box->text;
   EXPECT_EQ(box->title, "Vexmora");
   EXPECT_EQ(box->icon, "error");
   CloseExpectingItemOpen(*box);
@@ -282,10 +278,12 @@ TEST_F(ItemWriting, AnItemFreedOrAGameEndedAfterReadingGivesAnErrorAndNoSuccess)
   session.game.End();
   box = session.Press(Control::CmdSave);
   ASSERT_TRUE(box);
-  EXPECT_EQ(box->text, FailedWriteOf(ColorFieldName));
+  EXPECT_EQ(box->text, GameEndedMessage);
   EXPECT_EQ(box->title, "Vexmora");
   EXPECT_EQ(box->icon, "error");
-  CloseExpectingItemOpen(*box);
+  ASSERT_TRUE(editor.Press(*box, IDOK));
+  EXPECT_TRUE(WaitUntil([&] { return editor.Enabled(Control::CmdInit); }, saving::EffectTimeout));
+  EXPECT_FALSE(editor.Enabled(Control::CmdSave));
   EXPECT_TRUE(editor.Running());
 }
 

@@ -22,18 +22,33 @@ struct Case {
   const char* name;
   std::vector<FakeGamePlatform::Window> windows;
   std::vector<std::uint32_t> openable;
-  bool attached;
+  AttachResult result;
   PlatformHandle hGameProcess;
   std::optional<std::uint32_t> openedId;  // the process id asked for; none: no open at all
 };
 
 const Case cases[] = {
-    {"no window", {}, {GamePid}, false, Earlier, std::nullopt},
-    {"right class, other title", {{Class, "ShadowFlare", GamePid}}, {GamePid}, false, Earlier, std::nullopt},
-    {"right title, other class", {{"SHADOWFLARE", Title, GamePid}}, {GamePid}, false, Earlier, std::nullopt},
-    {"process refused", {{Class, Title, GamePid}}, {}, false, 0, GamePid},
-    {"owner not found opens id 0", {{Class, Title, 0}}, {GamePid}, false, 0, 0u},
-    {"attached", {{"Notepad", "Untitled", 7}, {Class, Title, GamePid}}, {GamePid}, true, Opened, GamePid},
+    {"no window", {}, {GamePid}, AttachResult::NoGameWindow, Earlier, std::nullopt},
+    {"right class, other title",
+     {{Class, "ShadowFlare", GamePid}},
+     {GamePid},
+     AttachResult::NoGameWindow,
+     Earlier,
+     std::nullopt},
+    {"right title, other class",
+     {{"SHADOWFLARE", Title, GamePid}},
+     {GamePid},
+     AttachResult::NoGameWindow,
+     Earlier,
+     std::nullopt},
+    {"process refused", {{Class, Title, GamePid}}, {}, AttachResult::ProcessRefused, 0, GamePid},
+    {"owner not found opens id 0", {{Class, Title, 0}}, {GamePid}, AttachResult::ProcessRefused, 0, 0u},
+    {"attached",
+     {{"Notepad", "Untitled", 7}, {Class, Title, GamePid}},
+     {GamePid},
+     AttachResult::Attached,
+     Opened,
+     GamePid},
 };
 
 class AttachGameTest : public testing::TestWithParam<Case> {};
@@ -45,7 +60,7 @@ TEST_P(AttachGameTest, FindsTheWindowAndOpensItsProcess) {
   platform.openable = c.openable;
   PlatformHandle hGameProcess = Earlier;
 
-  EXPECT_EQ(AttachGame(platform, hGameProcess), c.attached);
+  EXPECT_EQ(AttachGame(platform, hGameProcess), c.result);
   EXPECT_EQ(hGameProcess, c.hGameProcess);
   if (!c.openedId) {
     EXPECT_TRUE(platform.opened.empty());

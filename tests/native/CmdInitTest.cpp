@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeForm.h"
 #include "fakes/FakeGameMemory.h"
@@ -67,12 +68,14 @@ TEST_F(CmdInitTest, GameNotRunningAsksToStartItAndStaysNotAttached) {
   EXPECT_TRUE(memory.log.empty());
 }
 
-TEST_F(CmdInitTest, RefusedProcessGivesTheSameMessageAndNoHandle) {
+TEST_F(CmdInitTest, RefusedProcessAsksToRunAsAdministratorAndLeavesNoHandle) {
   platform.openable.clear();
   Press();
-  ExpectOneMessage("请先运行游戏!", MessageStyle::Error, "初始化出错");
+  ExpectOneMessage("找到了游戏窗口,但无法打开游戏进程来读写内存。请以管理员身份运行Vexmora后再试!",
+                   MessageStyle::Error, "初始化出错");
   ExpectNotAttached();
   EXPECT_TRUE(memory.log.empty());
+  EXPECT_TRUE(platform.closed.empty());
 }
 
 TEST_F(CmdInitTest, SuccessWritesNineBytesInOrderThenTellsThenSwitchesButtons) {
@@ -83,12 +86,16 @@ TEST_F(CmdInitTest, SuccessWritesNineBytesInOrderThenTellsThenSwitchesButtons) {
   };
   Press();
 
-  ASSERT_EQ(memory.log.size(), Patch.size());
+  // The game's own bytes are read first, so that a refused byte can be undone.
+  ASSERT_EQ(memory.log.size(), 2 * Patch.size());
   for (std::uint32_t i = 0; i < Patch.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(memory.log[i].op, Op::WriteByte);
+    EXPECT_EQ(memory.log[i].op, Op::ReadByte);
     EXPECT_EQ(memory.log[i].address, PatchStart + i);
-    EXPECT_EQ(memory.log[i].value, Patch[i]);
+    const auto& write = memory.log[Patch.size() + i];
+    EXPECT_EQ(write.op, Op::WriteByte);
+    EXPECT_EQ(write.address, PatchStart + i);
+    EXPECT_EQ(write.value, Patch[i]);
   }
   EXPECT_EQ(PatchBytes(), Patch);
   EXPECT_EQ(memory.PeekByte(PatchStart - 1), GameCode);
@@ -112,30 +119,63 @@ TEST_F(CmdInitTest, CodePageRefusingPlainWritesTakesEachByteThroughTheCodeWrite)
   for (std::uint32_t i = 0; i < Patch.size(); ++i) {
     EXPECT_EQ(code[i].address, PatchStart + i);
     // Each byte tries the plain write first, right before its own code write.
-    EXPECT_EQ(memory.log[2 * i].op, Op::WriteByte);
-    EXPECT_EQ(memory.log[2 * i + 1].op, Op::WriteCodeByte);
+    EXPECT_EQ(memory.log[Patch.size() + 2 * i].op, Op::WriteByte);
+    EXPECT_EQ(memory.log[Patch.size() + 2 * i + 1].op, Op::WriteCodeByte);
   }
   ExpectOneMessage("初始化成功完成!", MessageStyle::Information, "提示");
   EXPECT_TRUE(form.Enabled(Control::CmdRead));
 }
 
-// A byte that neither write puts in place: the error, no success, the bytes after it untried.
-class RefusedPatchTest : public CmdInitTest, public testing::WithParamInterface<std::uint32_t> {};
+// A byte of the patch that cannot be read beforehand, or that neither write puts in place.
+struct RefusedCase {
+  const char* name;
+  std::uint32_t refused;  // the byte's index in the patch
+  bool unreadable;        // its read fails, or else its writes
+  bool codePage;          // the page refuses every plain write
+};
 
-TEST_P(RefusedPatchTest, ShowsTheErrorAndStaysNotAttached) {
-  const std::uint32_t refused = GetParam();
-  memory.failWrites.insert(PatchStart + refused);
+const RefusedCase refusals[] = {
+    {"first", 0, false, false},
+    {"middle", 4, false, false},
+    {"last", 8, false, false},
+    {"middle of a code page", 4, false, true},
+    {"last of a code page", 8, false, true},
+    {"unreadable", 4, true, false},
+};
+
+class RefusedPatchTest : public CmdInitTest, public testing::WithParamInterface<RefusedCase> {};
+
+// The game's code ends as it was: the bytes already changed get their own back, the bytes after the
+// refused one are not tried. Then the error, no success, not attached.
+TEST_P(RefusedPatchTest, LeavesTheGamesCodeWholeAndStaysNotAttached) {
+  const RefusedCase& c = GetParam();
+  if (c.codePage)
+    for (std::uint32_t i = 0; i < Patch.size(); ++i) memory.refusePlainWrites.insert(PatchStart + i);
+  (c.unreadable ? memory.failReads : memory.failWrites).insert(PatchStart + c.refused);
   const PlatformHandle opened = platform.nextHandle;
   Press();
+
+  EXPECT_EQ(PatchBytes(), std::vector<std::uint8_t>(Patch.size(), GameCode));
+  // The writes that went through: the patch up to the refused byte, then the same bytes undone from
+  // the last one back.
+  std::vector<std::uint32_t> patched, undone;
+  for (const auto& transfer : memory.log) {
+    if (transfer.op != Op::ReadByte) EXPECT_LE(transfer.address, PatchStart + c.refused);
+    if (transfer.op != Op::ReadByte && transfer.ok)
+      (transfer.value == GameCode ? undone : patched).push_back(transfer.address);
+  }
+  std::vector<std::uint32_t> before;
+  if (!c.unreadable)
+    for (std::uint32_t i = 0; i < c.refused; ++i) before.push_back(PatchStart + i);
+  EXPECT_EQ(patched, before);
+  EXPECT_EQ(undone, std::vector<std::uint32_t>(before.rbegin(), before.rend()));
 
   ExpectOneMessage("无法写入游戏代码,初始化未完成!", MessageStyle::Error, "初始化出错");
   ExpectNotAttached();
   EXPECT_EQ(platform.closed, std::vector<PlatformHandle>{opened});
-  for (const auto& transfer : memory.log) EXPECT_LE(transfer.address, PatchStart + refused);
-  EXPECT_EQ(memory.log.back().op, Op::WriteCodeByte);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, RefusedPatchTest, testing::Values(0u, 4u, 8u));
+INSTANTIATE_TEST_SUITE_P(Bytes, RefusedPatchTest, testing::ValuesIn(refusals), CaseName());
 
 TEST_F(CmdInitTest, PressingAgainAfterARefusedPatchAttaches) {
   memory.failWrites.insert(PatchStart + 3);

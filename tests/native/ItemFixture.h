@@ -9,11 +9,15 @@
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeForm.h"
 #include "fakes/FakeGameMemory.h"
+#include "fakes/FakeGamePlatform.h"
 #include "game/Hook.h"
 #include "item/ItemReading.h"
 #include "item/ItemRecord.h"
 #include "item/ItemState.h"
 #include "item/ItemWriting.h"
+
+// The handle of the game process that the editor attached to.
+inline constexpr PlatformHandle AttachedHandle = 0x104;
 
 // Where the fake game keeps its item record unless a test says otherwise.
 inline constexpr std::uint32_t RecordAt = 0x00A31000;
@@ -62,15 +66,29 @@ inline void LoadForm(FakeForm& form) {
   form.SetEnabled(Control::FrmHero, false);
 }
 
+// As LoadForm, then attached: "初始化(&I)" off, "读取(&R)" on.
+inline void LoadAttachedForm(FakeForm& form) {
+  LoadForm(form);
+  form.SetEnabled(Control::CmdInit, false);
+  form.SetEnabled(Control::CmdRead, true);
+}
+
 // The editor's window and boxes beside one game.
 struct ItemSession {
-  explicit ItemSession(ItemGame game) : game(std::move(game)) { LoadForm(form); }
+  explicit ItemSession(ItemGame game) : game(std::move(game)) { LoadAttachedForm(form); }
 
-  void Read() { CmdRead_Click(game.memory, form, dialogs, state); }
-  void Save() { CmdSave_Click(game.memory, form, dialogs, state); }
+  void Read() { CmdRead_Click(platform, game.memory, form, dialogs, hGameProcess, state); }
+  void Save() { CmdSave_Click(platform, game.memory, form, dialogs, hGameProcess, state); }
   const std::vector<std::string>& Entries() const { return form.Entries(Control::lstItem); }
+  // The game's process ends: every transfer fails from now on, and the platform tells why.
+  void EndGame() {
+    game.memory.ended = true;
+    platform.ended.insert(hGameProcess);
+  }
 
   ItemGame game;
+  FakeGamePlatform platform;
+  PlatformHandle hGameProcess = AttachedHandle;
   FakeForm form;
   FakeDialogs dialogs;
   ItemState state;

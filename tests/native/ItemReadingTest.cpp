@@ -243,6 +243,10 @@ TEST_P(ItemReadFailureTest, ShowsAnErrorAndChangesNothing) {
   EXPECT_NE(s.dialogs.messages[0].text.find("打开"), std::string::npos);
   EXPECT_TRUE(Snapshot(s.form) == before);
   EXPECT_EQ(s.state.ItemBase, state.ItemBase);
+  EXPECT_EQ(s.state.shownKind, state.shownKind);
+  // The game still runs: the editor stays attached to it.
+  EXPECT_TRUE(s.platform.closed.empty());
+  EXPECT_TRUE(s.form.Enabled(Control::CmdRead));
   for (const auto& transfer : s.game.memory.log) {
     EXPECT_EQ(transfer.op, Op::ReadLong);
     EXPECT_LT(transfer.address, 0x80000000u) << "a read at a wrapped address";

@@ -55,8 +55,10 @@ TEST(ItemWritingTest, ARangedWeaponGoesBackFieldByFieldInOrder) {
   };
   s.Save();
 
+  // The kind and the weapon class are checked before the first write.
   const std::uint32_t p = RecordAt;
-  std::vector<Transfer> expected = {{Op::WriteLong, p + 24, 2}, {Op::ReadLong, p + 12, Weapon}};
+  std::vector<Transfer> expected = {
+      {Op::ReadLong, p + 12, Weapon}, {Op::ReadLong, p + 16, 5}, {Op::WriteLong, p + 24, 2}};
   for (int slot = 0; slot < BaseStatCount; ++slot)
     expected.emplace_back(Op::WriteLong, p + 144 + 4 * slot, 500 + slot);
   for (int h = 0; h < AttrCount; ++h) expected.emplace_back(Op::WriteLong, p + 276 + 12 * h, -h - 1);
@@ -82,13 +84,14 @@ struct KindCase {
   std::int32_t kind;
   bool baseStats;
   std::int32_t attrStart;
+  std::size_t reads;  // the kind, and for a weapon its class
   friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const KindCase kinds[] = {
-    {"weapon", Weapon, true, 276},
-    {"armour", Armour, true, 236},
-    {"accessory", Accessory, false, 148},
+    {"weapon", Weapon, true, 276, 2},
+    {"armour", Armour, true, 236, 1},
+    {"accessory", Accessory, false, 148, 1},
 };
 
 class ItemKindWriteTest : public testing::TestWithParam<KindCase> {};
@@ -106,26 +109,70 @@ TEST_P(ItemKindWriteTest, WritesTheFieldsOfTheKindUnchanged) {
   for (const auto& write : s.game.memory.Of(Op::WriteLong))
     EXPECT_EQ(write.value,
               write.address == RecordAt + 24 ? 1 : MarkOf(std::int32_t(write.address - RecordAt)));
-  EXPECT_EQ(s.game.memory.Of(Op::ReadLong).size(), 1u);
+  EXPECT_EQ(s.game.memory.Of(Op::ReadLong).size(), c.reads);
   EXPECT_EQ(s.dialogs.messages.at(0).title, "写入成功");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ItemKindWriteTest, testing::ValuesIn(kinds), CaseName());
 
-TEST(ItemWritingTest, GoesByTheKindTheGameHoldsNow) {
-  // Read as a ranged weapon, the item is armour by the time of saving: armour's attributes, and the
-  // arrow fields because frmBow is still enabled.
-  ItemSession s = ReadSession(ItemGame::RangedWeapon());
-  s.game.Set(ItemKindOffset, Armour);
+// The game put another item into the record between the read and the save.
+struct ChangeCase {
+  const char* name;
+  std::int32_t readKind, readClass;  // the item on show
+  std::int32_t nowKind, nowClass;    // what the record holds at saving time
+  bool changed;                      // the save must write nothing
+  friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+constexpr std::int32_t Sword = 1, Bow = 4, Crossbow = 5, Staff = 6;
+
+const ChangeCase changes[] = {
+    {"ranged weapon to armour", Weapon, Bow, Armour, Bow, true},
+    {"armour to weapon", Armour, 0, Weapon, Sword, true},
+    {"armour to accessory", Armour, 0, Accessory, 0, true},
+    {"accessory to armour", Accessory, 0, Armour, 0, true},
+    {"weapon to accessory", Weapon, Sword, Accessory, Sword, true},
+    {"accessory to medicine", Accessory, 0, Medicine, 0, true},
+    {"medicine to weapon", Medicine, 0, Weapon, Sword, true},
+    {"medicine to special item", Medicine, 0, SpecialItem, 0, true},
+    {"ranged weapon to a sword", Weapon, Bow, Weapon, Sword, true},
+    {"sword to a ranged weapon", Weapon, Staff, Weapon, Crossbow, true},
+    {"bow to crossbow, both ranged", Weapon, Bow, Weapon, Crossbow, false},
+    {"sword to staff, neither ranged", Weapon, Sword, Weapon, Staff, false},
+    {"armour with another class", Armour, Sword, Armour, Bow, false},
+};
+
+class ItemChangedTest : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ItemChangedTest, ASaveGoesOnlyIntoTheKindOfItemOnShow) {
+  const ChangeCase& c = GetParam();
+  ItemGame game(c.readKind);
+  game.Set(WeaponClassOffset, c.readClass);
+  ItemSession s = ReadSession(std::move(game));
+  s.form.SetListIndex(Control::cbItemColor, 3);
+  s.game.Set(ItemKindOffset, c.nowKind);
+  s.game.Set(WeaponClassOffset, c.nowClass);
+  std::vector<std::uint8_t> before;
+  for (std::int32_t offset = 0; offset < ItemRecordSize; ++offset)
+    before.push_back(s.game.memory.PeekByte(s.game.At(offset)));
   s.Save();
 
-  const std::vector<std::uint32_t> written = WriteAddresses(s.game.memory);
-  ASSERT_EQ(written.size(), 75u);
-  EXPECT_EQ(written[24], RecordAt + 236);
-  EXPECT_EQ(written[70], RecordAt + 236 + 12 * 46);
-  EXPECT_EQ(written[71], RecordAt + 252);
-  EXPECT_EQ(written[74], RecordAt + 268);
+  ASSERT_EQ(s.dialogs.messages.size(), 1u);
+  if (!c.changed) {
+    EXPECT_EQ(s.dialogs.messages[0].title, "写入成功");
+    return;
+  }
+  EXPECT_TRUE(s.game.memory.Of(Op::WriteLong).empty());
+  for (std::int32_t offset = 0; offset < ItemRecordSize; ++offset)
+    ASSERT_EQ(s.game.memory.PeekByte(s.game.At(offset)), before[offset]) << "offset " << offset;
+  EXPECT_EQ(s.dialogs.messages[0].text, "游戏中的这件物品已经改变，未写入任何数值。请重新读取物品。");
+  EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
+  EXPECT_EQ(s.dialogs.messages[0].title, "Vexmora");
+  EXPECT_TRUE(s.form.Enabled(Control::CmdSave));
+  EXPECT_TRUE(s.form.Enabled(Control::FrmHero));
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, ItemChangedTest, testing::ValuesIn(changes), CaseName());
 
 class ItemRefusedKindTest : public testing::TestWithParam<std::int32_t> {};
 
@@ -134,8 +181,8 @@ TEST_P(ItemRefusedKindTest, WritesOnlyTheColourAndRefuses) {
   s.form.SetListIndex(Control::cbItemColor, 3);
   s.Save();
 
-  const std::vector<Transfer> expected = {{Op::WriteLong, RecordAt + 24, 3},
-                                          {Op::ReadLong, RecordAt + 12, GetParam()}};
+  const std::vector<Transfer> expected = {{Op::ReadLong, RecordAt + 12, GetParam()},
+                                          {Op::WriteLong, RecordAt + 24, 3}};
   EXPECT_EQ(Transfers(s.game.memory), expected);
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   EXPECT_EQ(s.dialogs.messages[0].text, "无法修改此类物品!");
@@ -184,7 +231,7 @@ struct StopCase {
   std::function<void(ItemSession&)> spoil;
   std::string message;
   std::size_t writes;     // made before the stop, the failed one included
-  std::size_t reads = 1;  // the kind, read after the colour has been written
+  std::size_t reads = 2;  // the kind and the weapon class, read before the first write
   friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -209,7 +256,7 @@ const StopCase stops[] = {
      73},
     {"colour write fails",
      [](ItemSession& s) { s.game.memory.failWrites.insert(s.game.At(ColorIndexOffset)); },
-     "物品颜色: 写入失败：游戏可能已关闭，或物品已不在原处。", 1, 0},
+     "物品颜色: 写入失败：游戏可能已关闭，或物品已不在原处。", 1},
     {"a base-stat write fails",
      [](ItemSession& s) { s.game.memory.failWrites.insert(s.game.At(BaseStatOffset + 4 * 5)); },
      "魔命: 写入失败：游戏可能已关闭，或物品已不在原处。", 7},
@@ -243,42 +290,50 @@ TEST_P(ItemSaveStopTest, StopsAtTheFieldAndNamesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Stops, ItemSaveStopTest, testing::ValuesIn(stops), CaseName());
 
-TEST(ItemWritingTest, AnUnreadableKindStopsInsteadOfStandingInForIt) {
-  // The colour index 0 would pass for a weapon if the failed read went unnoticed.
-  ItemSession s = ReadSession(ItemGame(Accessory));
-  s.form.SetListIndex(Control::cbItemColor, 0);
-  s.game.memory.failReads.insert(s.game.At(ItemKindOffset));
-  s.Save();
+TEST(ItemWritingTest, AnUnreadableKindOrClassStopsBeforeTheFirstWrite) {
+  ItemSession accessory = ReadSession(ItemGame(Accessory));
+  accessory.game.memory.failReads.insert(accessory.game.At(ItemKindOffset));
+  ItemSession bow = ReadSession(ItemGame::RangedWeapon());
+  bow.game.memory.failReads.insert(bow.game.At(WeaponClassOffset));
+  for (ItemSession* s : {&accessory, &bow}) {
+    s->form.SetListIndex(Control::cbItemColor, 0);
+    s->Save();
 
-  EXPECT_EQ(WriteAddresses(s.game.memory), std::vector<std::uint32_t>{RecordAt + 24});
-  ASSERT_EQ(s.dialogs.messages.size(), 1u);
-  EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
-  EXPECT_EQ(
-      s.dialogs.messages[0].text,
-      "无法读取物品种类：游戏可能已关闭，或物品已不在原处。除物品颜色外未写入任何数值，请重新读取物品。");
-  EXPECT_TRUE(s.form.Enabled(Control::CmdSave));
-  EXPECT_TRUE(s.form.Enabled(Control::FrmHero));
+    EXPECT_TRUE(WriteAddresses(s->game.memory).empty());
+    ASSERT_EQ(s->dialogs.messages.size(), 1u);
+    EXPECT_EQ(s->dialogs.messages[0].style, MessageStyle::Error);
+    EXPECT_EQ(s->dialogs.messages[0].text,
+              "无法读取物品种类：游戏可能已关闭，或物品已不在原处。未写入任何数值，请重新读取物品。");
+    EXPECT_TRUE(s->form.Enabled(Control::CmdSave));
+    EXPECT_TRUE(s->form.Enabled(Control::FrmHero));
+  }
 }
 
-TEST(ItemWritingTest, AGoneGameIsNotReportedAsSuccess) {
+TEST(ItemWritingTest, AGoneRecordIsNotReportedAsSuccessAndTheGameStaysAttached) {
   ItemSession s = ReadSession(ItemGame(Armour));
   s.game.memory.Unmap(s.game.pointer, ItemRecordSize);
   s.Save();
-  ASSERT_EQ(s.game.memory.log.size(), 1u);  // the colour write, which failed
+  ASSERT_EQ(s.game.memory.log.size(), 1u);  // the kind read, which failed
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
   EXPECT_TRUE(s.form.Enabled(Control::CmdSave));
+  EXPECT_TRUE(s.platform.closed.empty());
+  EXPECT_EQ(s.hGameProcess, AttachedHandle);
 }
 
 TEST(ItemWritingTest, AnAddressPastTheRangeIsAnOverflow) {
-  // Read as medicine just below 2^31 - 1; a weapon's base stats there would wrap.
+  // A weapon just below 2^31 - 1 whose base stats would wrap. A read of it fails on the same sum, so
+  // the window stands as if it had been read.
   const std::uint32_t pointer = 0x7FFFFFFFu - 80;
-  ItemSession s = ReadSession(ItemGame(Medicine, pointer));
-  s.game.Set(ItemKindOffset, Weapon);
+  ItemSession s{ItemGame(Weapon, pointer)};
+  s.state.ItemBase = GameAddress(pointer + 72);
+  s.state.shownKind = Weapon;
+  s.form.SetListIndex(Control::cbItemColor, 1);
   s.Save();
 
-  const std::vector<Transfer> expected = {{Op::WriteLong, pointer + 24, 1},
-                                          {Op::ReadLong, pointer + 12, Weapon}};
+  const std::vector<Transfer> expected = {{Op::ReadLong, pointer + 12, Weapon},
+                                          {Op::ReadLong, pointer + 16, MarkOf(16)},
+                                          {Op::WriteLong, pointer + 24, 1}};
   EXPECT_EQ(Transfers(s.game.memory), expected);
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   EXPECT_EQ(s.dialogs.messages[0].text, "攻击: 溢出");

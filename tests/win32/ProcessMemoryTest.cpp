@@ -85,10 +85,15 @@ TEST_F(ProcessMemoryTest, LongsGoAndComeBackLittleEndian) {
   EXPECT_EQ(value, 0x12345678);
 }
 
-TEST_F(ProcessMemoryTest, WriteByteWritesOnlyTheLowByte) {
+TEST_F(ProcessMemoryTest, WriteByteWritesOnlyTheLowByteAndReadByteReadsOne) {
   const GameAddress at = Page();
   EXPECT_TRUE(memory.WriteByte(at + 2, 0x1FF));
   EXPECT_EQ(Bytes(at, 5), (std::vector<BYTE>{0x11, 0x11, 0xFF, 0x11, 0x11}));
+  std::uint8_t byte = 0;
+  EXPECT_TRUE(memory.ReadByte(at + 2, byte));
+  EXPECT_EQ(byte, 0xFF);
+  EXPECT_TRUE(memory.ReadByte(at + 3, byte));
+  EXPECT_EQ(byte, Filler);
 }
 
 TEST_F(ProcessMemoryTest, AFailedReadLeavesTheDestinationAsItWas) {
@@ -96,6 +101,9 @@ TEST_F(ProcessMemoryTest, AFailedReadLeavesTheDestinationAsItWas) {
     std::int32_t value = Untouched;
     EXPECT_FALSE(memory.ReadLong(at, value)) << at;
     EXPECT_EQ(value, Untouched) << at;
+    std::uint8_t byte = 0x5A;
+    EXPECT_FALSE(memory.ReadByte(at, byte)) << at;
+    EXPECT_EQ(byte, 0x5A) << at;
   }
 }
 
@@ -111,12 +119,17 @@ TEST_F(ProcessMemoryTest, EveryCallUsesTheHandleAsItIsThen) {
   EXPECT_EQ(value, 0x11111111);
 }
 
-TEST_F(ProcessMemoryTest, AfterTheGameHasEndedNothingTransfers) {
+TEST_F(ProcessMemoryTest, AfterTheGameHasEndedNothingTransfersAndThePlatformTellsWhy) {
   const GameAddress at = Page();
+  Win32GamePlatform platform;
+  EXPECT_FALSE(platform.ProcessEnded(hGameProcess));
   EndGame();
+  EXPECT_TRUE(platform.ProcessEnded(hGameProcess));
   std::int32_t value = Untouched;
   EXPECT_FALSE(memory.ReadLong(at, value));
   EXPECT_EQ(value, Untouched);
+  std::uint8_t byte = 0;
+  EXPECT_FALSE(memory.ReadByte(at, byte));
   EXPECT_FALSE(memory.WriteLong(at, 1));
   EXPECT_FALSE(memory.WriteByte(at, 1));
   EXPECT_FALSE(memory.WriteCodeByte(at, 1));
@@ -151,13 +164,13 @@ TEST(Win32GamePlatformTest, FindsTheGameWindowByClassAndWholeTitleAndOpensItsPro
   EXPECT_EQ(processId, GetCurrentProcessId());
 
   PlatformHandle hGameProcess = 0;
-  EXPECT_TRUE(AttachGame(platform, hGameProcess));
+  EXPECT_EQ(AttachGame(platform, hGameProcess), AttachResult::Attached);
   EXPECT_EQ(GetProcessId(reinterpret_cast<HANDLE>(hGameProcess)), GetCurrentProcessId());
   platform.CloseHandle(hGameProcess);
 
   DestroyWindow(window);
   hGameProcess = 0;
-  EXPECT_FALSE(AttachGame(platform, hGameProcess));
+  EXPECT_EQ(AttachGame(platform, hGameProcess), AttachResult::NoGameWindow);
   EXPECT_EQ(hGameProcess, 0u);
   UnregisterClassA("SHADOW_FLARE", windowClass.hInstance);
 }

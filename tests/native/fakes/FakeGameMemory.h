@@ -9,11 +9,12 @@
 #include "game/GameMemory.h"
 
 // A game address space of mapped ranges that records every transfer in order. Failures are injected
-// per address: unmapped bytes fail reads and writes, `refusePlainWrites` fails WriteByte and WriteLong
-// there but lets WriteCodeByte through, `failWrites` fails every write there.
+// per address: unmapped bytes fail reads and writes, `failReads` fails the reads that start there,
+// `refusePlainWrites` fails WriteByte and WriteLong there but lets WriteCodeByte through, `failWrites`
+// fails every write there; once `ended`, as after the end of the game's process, every transfer fails.
 class FakeGameMemory : public GameMemory {
  public:
-  enum class Op { ReadLong, WriteLong, WriteByte, WriteCodeByte };
+  enum class Op { ReadLong, ReadByte, WriteLong, WriteByte, WriteCodeByte };
   struct Transfer {
     Op op;
     std::uint32_t address;
@@ -45,9 +46,16 @@ class FakeGameMemory : public GameMemory {
 
   bool ReadLong(GameAddress address, std::int32_t& destination) override {
     const std::uint32_t at = std::uint32_t(address);
-    const bool ok = Mapped(at, 4) && !failReads.count(at);
+    const bool ok = !ended && Mapped(at, 4) && !failReads.count(at);
     if (ok) destination = Peek(at);
     log.push_back({Op::ReadLong, at, destination, ok});
+    return ok;
+  }
+  bool ReadByte(GameAddress address, std::uint8_t& destination) override {
+    const std::uint32_t at = std::uint32_t(address);
+    const bool ok = !ended && Mapped(at, 1) && !failReads.count(at);
+    if (ok) destination = bytes_.at(at);
+    log.push_back({Op::ReadByte, at, destination, ok});
     return ok;
   }
   bool WriteLong(GameAddress address, std::int32_t value) override {
@@ -71,11 +79,12 @@ class FakeGameMemory : public GameMemory {
   std::set<std::uint32_t> failReads;
   std::set<std::uint32_t> failWrites;
   std::set<std::uint32_t> refusePlainWrites;
+  bool ended = false;
   std::vector<Transfer> log;
 
  private:
   bool Write(Op op, std::uint32_t at, std::int32_t value, std::uint32_t size) {
-    bool ok = Mapped(at, size) && !failWrites.count(at);
+    bool ok = !ended && Mapped(at, size) && !failWrites.count(at);
     if (op != Op::WriteCodeByte && refusePlainWrites.count(at)) ok = false;
     if (ok)
       for (std::uint32_t i = 0; i < size; ++i) bytes_[at + i] = std::uint8_t(std::uint32_t(value) >> (8 * i));

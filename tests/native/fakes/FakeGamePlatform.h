@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/GamePlatform.h"
 
 // Top-level windows and processes as plain data. FindWindowA matches class and whole title exactly;
-// OpenProcess opens only the processes listed in `openable` and records every request.
+// OpenProcess opens only the processes listed in `openable` and records every request; the processes
+// of the handles in `ended` have ended.
 class FakeGamePlatform : public GamePlatform {
  public:
   struct Window {
@@ -37,12 +39,14 @@ class FakeGamePlatform : public GamePlatform {
     return 0;
   }
   void CloseHandle(PlatformHandle process) override { closed.push_back(process); }
+  bool ProcessEnded(PlatformHandle process) override { return ended.count(process) != 0; }
 
   std::vector<Window> windows;
   std::vector<std::uint32_t> openable;  // ids of the processes that may be opened
   PlatformHandle nextHandle = 0x104;    // the handle that the next successful open gives
   std::vector<OpenRequest> opened;
   std::vector<PlatformHandle> closed;
+  std::set<PlatformHandle> ended;
 
  private:
   static constexpr PlatformHandle FirstWindow = 0x10010;
