@@ -68,10 +68,11 @@ std::vector<std::int32_t> SavedFields(const ScenarioItem& item) {
   return fields;
 }
 
-// Every byte inverted but the kind, which a save reads back.
+// Every byte inverted but the kind and the weapon class, which a save reads back to make sure that the
+// record still holds the item on show.
 Bytes Scrambled(Bytes record) {
   for (std::size_t i = 0; i < record.size(); ++i)
-    if (i < ItemKindOffset || i >= ItemKindOffset + sizeof(std::int32_t))
+    if (i < ItemKindOffset || i >= WeaponClassOffset + sizeof(std::int32_t))
       record[i] = std::uint8_t(~record[i]);
   return record;
 }
@@ -246,7 +247,8 @@ TEST_F(ItemWriting, WithoutEditsEveryFieldGetsBackWhatWasReadEvenValuesTheListsL
     const ScenarioItem& record = session.game.Items()[item];
     SCOPED_TRACE(record.name);
     session.Read(item);
-    // The game changes every byte of the record but its kind meanwhile: only what the save writes comes back.
+    // The game changes every byte of the record but its kind and class meanwhile: only what the save
+    // writes comes back.
     const Bytes read = session.Record(item);
     session.game.WriteBytes(session.game.Records()[item], Scrambled(read));
     std::vector<Bytes> want = session.Records();
