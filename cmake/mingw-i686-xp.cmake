@@ -1,6 +1,6 @@
 # Cross build of the shipped Vexmora.exe for 32-bit Windows, XP SP3 and later. The win32 thread model
-# needs no winpthreads, which would import functions that XP lacks. The same sources give the same bytes
-# wherever and whenever they are built: no build paths, no link time stamp.
+# needs no winpthreads, which would import functions that XP lacks. No time stamp goes into the link,
+# and CMakeLists.txt keeps build paths out of the release build.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
@@ -10,6 +10,5 @@ set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_CXX_FLAGS_INIT "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
 # One static exe; Windows XP (5.1) accepts its header.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp -Wl,--major-os-version,5,--minor-os-version,1,--major-subsystem-version,5,--minor-subsystem-version,1")
