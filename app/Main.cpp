@@ -5,11 +5,18 @@
 #include <commctrl.h>
 
 #include "app/Form1.h"
+#include "app/PrepareProcess.h"
 
 namespace {
 
 // Looked up at run time, so that a comctl32 without it cannot keep the program from starting.
 using InitCommonControlsExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+
+// Only libraries that are already loaded are asked, so that asking loads none.
+void* SystemProcedure(const wchar_t* module, const char* name) {
+  HMODULE loaded = GetModuleHandleW(module);
+  return loaded ? reinterpret_cast<void*>(GetProcAddress(loaded, name)) : nullptr;
+}
 
 }  // namespace
 
@@ -23,6 +30,7 @@ void InitXPStyles() {
 }
 
 void Main() {
+  PrepareProcess(SystemProcedure);
   InitXPStyles();
   Form1 form(GetModuleHandleW(nullptr));
   if (!form.Show()) return;

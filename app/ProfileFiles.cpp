@@ -54,6 +54,16 @@ const typename Text::value_type* PointerOf(const std::optional<Text>& text) {
   return text ? text->c_str() : nullptr;
 }
 
+// A name in capitals by the system's own table, the same for every locale: two names that differ only
+// in case are the same section to the profile functions.
+std::wstring Capitals(std::wstring_view name) {
+  std::wstring capitals(name.size(), L'\0');
+  if (!name.empty())
+    LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, name.data(), int(name.size()), capitals.data(),
+                 int(capitals.size()));
+  return capitals;
+}
+
 template <typename Text, typename Convert>
 std::optional<Text> Converted(std::optional<std::string_view> text, Convert convert) {
   if (!text) return std::nullopt;
@@ -97,7 +107,7 @@ bool ProfileFiles::WriteKey(std::string_view section, std::optional<std::string_
 // Only the names are compared, so the wide function serves every path alike.
 bool ProfileFiles::HasSection(std::string_view section, std::string_view path) {
   const ProfilePath file(path);
-  const std::wstring wanted = Wide(section);
+  const std::wstring wanted = Capitals(Wide(section));
   // The names come as a list of NUL-ended texts; a list cut short by the buffer fills it up to size - 2.
   std::vector<wchar_t> names(4096);
   for (;;) {
@@ -106,7 +116,7 @@ bool ProfileFiles::HasSection(std::string_view section, std::string_view path) {
     names.resize(names.size() * 2);
   }
   for (const wchar_t* name = names.data(); *name; name += wcslen(name) + 1)
-    if (CompareStringOrdinal(name, -1, wanted.c_str(), -1, TRUE) == CSTR_EQUAL) return true;
+    if (Capitals(name) == wanted) return true;
   return false;
 }
 

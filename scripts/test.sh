@@ -40,6 +40,9 @@ else
   cat "$log/fuzz-configure"; failed=$((failed + 1))
 fi
 
+echo "== release: the committed HEAD rebuilt from two clean clones, imports checked against Windows XP"
+if "$here/release-check.sh"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+
 echo "== win32 build and tests under Wine"
 session_start headless
 trap session_stop EXIT

@@ -128,6 +128,9 @@ TEST_F(ProfileTest, SectionAndKeyNamesIgnoreCase) {
   objIni.WriteIniKey("mOD", "ITEMATTR0", "2");
   EXPECT_EQ(objIni.GetIniKey("Mod", "ItemAttr0"), "2");
   EXPECT_EQ(Bytes(), "[Mod]\r\nItemAttr0=2\r\n");
+  // Not only the Latin letters have two cases.
+  objIni.WriteIniKey("Σ", "a", "1");
+  EXPECT_TRUE(objIni.HasIniSec("σ"));
 }
 
 TEST_F(ProfileTest, TheBufferComesBackWholeWithTheValueAndItsNul) {

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the shipped Vexmora.exe with the release preset and writes dist/Vexmora-<version>-win32.zip:
+# the exe, the player's guide and their SHA-256 sums. The same commit gives the same bytes on any
+# Debian 12 machine, in any folder, at any time; the archive's members carry the commit's time (or
+# SOURCE_DATE_EPOCH when set, for sources outside git).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
+    { echo "release: not a git checkout; set SOURCE_DATE_EPOCH to the release's time" >&2; exit 1; }
+fi
+
+log=build/release-build.log
+mkdir -p build
+if ! { cmake --preset release && cmake --build --preset release; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "release: the build failed" >&2
+  exit 1
+fi
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
+mkdir -p dist
+zip=dist/Vexmora-$version-win32.zip
+python3 scripts/release-zip.py pack "$zip" build/release/bin/Vexmora.exe docs/player-guide.txt "$SOURCE_DATE_EPOCH"
+python3 scripts/release-zip.py check "$zip"
+echo "$zip"
+sha256sum "$zip" build/release/bin/Vexmora.exe
