@@ -99,6 +99,27 @@ std::string WidestValue(HWND box) {
   return widest;
 }
 
+// The editor's window, shown in this process while the object lives.
+class ShownForm {
+ public:
+  ShownForm() : form_(GetModuleHandleW(nullptr)), shown_(form_.Show()) {}
+  ~ShownForm() {
+    if (!form_.Window()) return;
+    DestroyWindow(form_.Window());
+    // The window ends the run when it is destroyed; this test program goes on.
+    MSG quit;
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+  ShownForm(const ShownForm&) = delete;
+  ShownForm& operator=(const ShownForm&) = delete;
+  bool Shown() const { return shown_; }
+  HWND Window() const { return form_.Window(); }
+
+ private:
+  Form1 form_;
+  bool shown_;
+};
+
 bool BaseStatBox(int index) { return index != 12 && index != 13 && index != 22; }
 
 TEST(FormFont, LongestValuesFitTheirBoxes) {
@@ -108,8 +129,8 @@ TEST(FormFont, LongestValuesFitTheirBoxes) {
   }
   const EditorControls controls;
   ASSERT_TRUE(controls.Active());
-  Form1 form(GetModuleHandleW(nullptr));
-  ASSERT_TRUE(form.Show());
+  const ShownForm form;
+  ASSERT_TRUE(form.Shown());
   const HWND window = form.Window();
   const auto find = [window](Control control) { return GetDlgItem(window, ControlIdOf(control)); };
   ASSERT_NE(reinterpret_cast<HFONT>(SendMessageW(find(txtItemNum(0)), WM_GETFONT, 0, 0)), nullptr);
@@ -131,18 +152,13 @@ TEST(FormFont, LongestValuesFitTheirBoxes) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     ASSERT_TRUE(GetComboBoxInfo(combo, &info));
-    // The closed list draws its entry a pixel inside the item area, within the focus frame.
+    // A pixel on each side is kept for the focus frame drawn around the entry.
     const int room = info.rcItem.right - info.rcItem.left - 2;
     const std::vector<std::string> entries = Entries(combo);
     ASSERT_FALSE(entries.empty());
     for (const std::string& entry : entries)
       EXPECT_LE(Extent(combo, entry).cx, room) << LayoutOf(list).name << " at " << dpi << " dpi: " << entry;
   }
-
-  DestroyWindow(window);
-  // The window ends the run when it is destroyed; this test program goes on.
-  MSG quit;
-  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 // The screen's resolution for programs started from now on, put back when it ends.
