@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "app/Win32FormFont.h"
+
 // The dots per inch of the screen, by which every place and size in twips is scaled.
 inline int SystemDpi() {
   HDC screen = GetDC(nullptr);
@@ -10,6 +12,10 @@ inline int SystemDpi() {
   return dpi;
 }
 
-// The default user-interface font, 9-point SimSun on a Simplified Chinese system; a stock object, never
+// The font of the window and its boxes, chosen once at start-up: 9-point SimSun where it is installed, as
+// on a Simplified Chinese system, else a Chinese font as wide as that. Kept for the whole run, never
 // deleted.
-inline HFONT FormFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+inline HFONT FormFont() {
+  static const HFONT font = CreateFormFont(SystemDpi());
+  return font;
+}

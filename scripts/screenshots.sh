@@ -1,28 +1,74 @@
 #!/usr/bin/env bash
-# Screenshots of the main window at 96 and 144 dots per inch, headless:
+# Screenshots of the main window with an item read from the stand-in game, at 96 and 144 dots per inch,
+# headless:
 #   scripts/screenshots.sh [build folder, default build/win32]
-# writes build/screenshots/window-96.png and window-144.png. The 144 one runs in a copy of the prefix.
+# writes docs/window-96.png and docs/window-144.png, which the README shows. The 144 one runs in a copy
+# of the prefix.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/env.sh"
 . "$here/wine-session.sh"
 cd "$VEXMORA_ROOT"
 
-exe=$(realpath "${1:-build/win32}")/bin/Vexmora.exe
-[ -f "$exe" ] || { echo "screenshots: no $exe; build the win32 preset first" >&2; exit 1; }
-out=$VEXMORA_ROOT/build/screenshots
+bin=$(realpath "${1:-build/win32}")/bin
+for program in Vexmora standin; do
+  [ -f "$bin/$program.exe" ] || { echo "screenshots: no $bin/$program.exe; build the win32 preset first" >&2; exit 1; }
+done
+out=$VEXMORA_ROOT/docs
 mkdir -p "$out"
 copy=$(mktemp -d)
 trap 'session_stop; rm -rf "$copy"' EXIT
 
-# Starts the editor, waits until its window has been drawn and saves it with the window manager's frame.
+game_title="ShadowFlare for Window98/Me/2000/XP"
+editor_title="Vexmora V0.2 By Tobrecht"
+init_box_title="提示"
+open_button="285 45"  # the middle of the game's "查看物品" button, in its client coordinates
+
+# The visible window with exactly this title; xdotool takes the title as a pattern.
+window_named() {
+  local pattern found
+  pattern="^$(sed 's/[.]/\\./g' <<<"$1")\$"
+  for _ in $(seq 300); do
+    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  echo "screenshots: the window \"$1\" did not appear" >&2
+  return 1
+}
+
+gone() {
+  for _ in $(seq 300); do
+    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "screenshots: the window $1 did not close" >&2
+  return 1
+}
+
+# Starts the game and the editor, initialises, opens the first sample item (a bow) in the game, reads it
+# into the editor and saves the editor's window with the window manager's frame.
 shoot() {
   session_start headless
-  wine "$exe" </dev/null >/dev/null 2>&1 &
-  local window
-  window=$(timeout 30 xdotool search --sync --name 'Vexmora V0.2' | head -n 1)
-  sleep 3
-  import -frame -window "$window" "$1"
+  local folder game editor box
+  folder=$(mktemp -d -p "$copy")
+  cp "$bin/Vexmora.exe" "$folder/"
+  wine "$bin/standin.exe" </dev/null >/dev/null 2>&1 &
+  game=$(window_named "$game_title")
+  (cd "$folder" && exec wine Vexmora.exe </dev/null >/dev/null 2>&1) &
+  editor=$(window_named "$editor_title")
+
+  xdotool windowactivate --sync "$editor" key alt+i
+  box=$(window_named "$init_box_title")
+  xdotool windowactivate --sync "$box" key Return
+  gone "$box"
+  # shellcheck disable=SC2086
+  xdotool windowactivate --sync "$game" mousemove --window "$game" $open_button click 1
+  xdotool windowactivate --sync "$editor" key alt+r
+  # The read fills the boxes at once; the wait lets the window repaint before it is taken.
+  sleep 2
+  # Without time stamps, so that a picture that looks the same is the same file.
+  import -frame -window "$editor" -strip -define png:exclude-chunks=date,time "$1"
   echo "screenshots: $1 ($(identify -format '%wx%h' "$1"))"
   session_stop
 }

@@ -15,6 +15,8 @@ std::uint8_t fixedImage[1 << 20];
 
 volatile std::uint32_t openCount;
 volatile std::uint32_t shownItem;
+// The routine as placed, to tell when someone has written over it.
+std::uint8_t placedCode[15];
 
 bool Covers(std::uint32_t address, std::uint32_t size) {
   const auto first = reinterpret_cast<std::uintptr_t>(fixedImage);
@@ -45,6 +47,8 @@ std::string PlaceGameCode() {
   };
   PutAddress(code + 2, &shownItem);
   PutAddress(code + 8, &openCount);
+  static_assert(sizeof code == sizeof placedCode);
+  std::memcpy(placedCode, code, sizeof code);
   std::memcpy(At(ItemDetailsRoutine), code, sizeof code);
   DWORD previous;
   if (!VirtualProtect(At(RoutinePage), PageSize, PAGE_EXECUTE_READ, &previous)) {
@@ -58,6 +62,8 @@ void OpenItemDetails(std::uint32_t record, int position) {
   const auto routine = reinterpret_cast<ItemRoutine>(std::uintptr_t{ItemDetailsRoutine});
   routine(record, position, 0);
 }
+
+bool RoutineReplaced() { return std::memcmp(At(ItemDetailsRoutine), placedCode, sizeof placedCode) != 0; }
 
 std::uint32_t OpenCount() { return openCount; }
 std::uint32_t ShownItem() { return shownItem; }

@@ -16,6 +16,9 @@ std::string PlaceGameCode();
 // list position and a view mode on the stack.
 void OpenItemDetails(std::uint32_t record, int position);
 
+// Whether the routine's first bytes are no longer those placed, as when the editor's hook is in.
+bool RoutineReplaced();
+
 // What the routine's own body does: counts openings and remembers the record shown.
 std::uint32_t OpenCount();
 std::uint32_t ShownItem();  // 0 before the first opening

@@ -14,6 +14,8 @@ constexpr wchar_t WindowClass[] = L"SHADOW_FLARE";
 constexpr wchar_t WindowTitle[] = L"ShadowFlare for Window98/Me/2000/XP";
 constexpr wchar_t ListCaption[] = L"物品:";
 constexpr wchar_t OpenCaption[] = L"查看物品";
+constexpr char RoutineOwnText[] = "物品例程: 游戏自己运行";
+constexpr char RoutineHookedText[] = "物品例程: 已被编辑器接管";
 constexpr UINT_PTR RefreshTimer = 1;
 constexpr UINT RefreshMilliseconds = 250;
 constexpr int ClientWidth = 440;
@@ -30,6 +32,10 @@ struct {
   HWND details = nullptr;
   HFONT font = nullptr;
   int boxAnswer = 0;
+  // What the player asked to see, noted before the routine runs: once the editor's hook is in, the
+  // routine's own body no longer does, and the panel would not tell which item is open.
+  std::uint32_t openings = 0;
+  std::uint32_t openedRecord = 0;
 } game;
 
 std::string Hex(std::uint32_t value) {
@@ -52,9 +58,10 @@ void SetTextIfChanged(HWND window, const std::string& text) {
 }
 
 void Refresh() {
-  SetTextIfChanged(game.status, "已查看: " + std::to_string(OpenCount()) +
-                                    " 次\r\n正在显示: " + RecordName(ShownItem()) + "\r\n" + Hex(ItemSlot) +
-                                    " = " + Hex(ItemSlotValue()));
+  SetTextIfChanged(game.status, "已查看: " + std::to_string(game.openings) +
+                                    " 次\r\n正在显示: " + RecordName(game.openedRecord) + "\r\n" +
+                                    (RoutineReplaced() ? RoutineHookedText : RoutineOwnText) + "\r\n" +
+                                    Hex(ItemSlot) + " = " + Hex(ItemSlotValue()));
   const int index = int(SendMessageW(game.list, LB_GETCURSEL, 0, 0));
   std::string details;
   if (index >= 0 && game.records->Live(index)) {
@@ -68,7 +75,9 @@ void Refresh() {
 
 bool OpenItem(int index) {
   if (!game.records->Live(index)) return false;
-  OpenItemDetails(game.records->Address(index), index);
+  ++game.openings;
+  game.openedRecord = game.records->Address(index);
+  OpenItemDetails(game.openedRecord, index);
   Refresh();
   return true;
 }

@@ -49,6 +49,6 @@ enum StandinExit : int {
 enum StandinControl : int {
   StandinItemList = 101,  // list box of the records' names; a double click opens the item
   StandinOpenButton,      // "查看物品"
-  StandinStatus,          // openings, the item shown and the slot's value
+  StandinStatus,          // the player's openings, the item opened last, whether hooked, the slot
   StandinDetails,         // the selected record's fields, refreshed four times a second
 };

@@ -13,6 +13,7 @@
 #include "app/InputBoxIds.h"
 #include "app/Layout.h"
 #include "app/WideText.h"
+#include "app/Win32Metrics.h"
 #include "item/ItemRecord.h"
 #include "support/EditorDriver.h"
 #include "support/GameDriver.h"
@@ -36,10 +37,11 @@ RECT PixelRect(Control control) {
           Pixels(twips.top + twips.height, dpi)};
 }
 
-// The size of a one-line caption in the default user-interface font, as a label sized to it has.
+// The size of a one-line caption in the window's font, which this program picks as the editor does, as a
+// label sized to it has.
 SIZE CaptionSize(const std::string& caption) {
   HDC screen = GetDC(nullptr);
-  HGDIOBJ before = SelectObject(screen, GetStockObject(DEFAULT_GUI_FONT));
+  HGDIOBJ before = SelectObject(screen, FormFont());
   const std::wstring text = Wide(caption);
   SIZE size{};
   GetTextExtentPoint32W(screen, text.c_str(), int(text.size()), &size);

@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "item/ItemRecord.h"
 #include "standin/Scenario.h"
+#include "standin/TestChannel.h"
 #include "support/GameDriver.h"
+#include "support/Programs.h"
+#include "support/RemoteWindow.h"
 
 namespace {
 
@@ -107,6 +113,45 @@ TEST(StandinRoutine, ShowsItemsItselfUntilHookedThenPublishesThem) {
   ASSERT_TRUE(game.OpenItem(1));
   EXPECT_EQ(game.Slot(), game.Records()[1]);
   EXPECT_TRUE(game.Running());
+}
+
+std::string Hex(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", unsigned(value));
+  return text;
+}
+
+// The panel's lines: the player's openings, the item opened last, the routine's state, the slot.
+std::string PanelAfter(const GameDriver& game, int openings, int record, bool hooked) {
+  std::string panel = "已查看: ";
+  panel += std::to_string(openings);
+  panel += " 次\r\n正在显示: ";
+  panel += game.Items()[record].name;
+  panel += " (" + Hex(game.Records()[record]) + ")\r\n物品例程: ";
+  panel += hooked ? "已被编辑器接管" : "游戏自己运行";
+  panel += "\r\n0x0048FFF0 = " + Hex(hooked ? game.Records()[record] : 0);
+  return panel;
+}
+
+TEST(StandinPanel, NamesTheOpenedItemAlsoOnceTheRoutineIsHooked) {
+  using namespace std::chrono_literals;
+  GameDriver game(ThreeItems());
+  const HWND panel = FindDescendant(game.Window(), StandinStatus);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(WindowText(panel),
+            "已查看: 0 次\r\n正在显示: 无\r\n物品例程: 游戏自己运行\r\n0x0048FFF0 = 0x00000000");
+  ASSERT_TRUE(game.OpenItem(1));
+  EXPECT_EQ(WindowText(panel), PanelAfter(game, 1, 1, false));
+
+  game.WriteBytes(RoutineAddress, HookBytes);
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(panel).find("已被编辑器接管") != std::string::npos; }, 5s))
+      << WindowText(panel);
+  ASSERT_TRUE(game.OpenItem(2));
+  EXPECT_EQ(WindowText(panel), PanelAfter(game, 2, 2, true));
+  ASSERT_TRUE(game.OpenItem(0));
+  EXPECT_EQ(WindowText(panel), PanelAfter(game, 3, 0, true));
+  // The routine's own body ran only for the first opening.
+  EXPECT_EQ(game.OpenCount(), 1u);
 }
 
 TEST(StandinRecords, FreedRecordIsUnreadableAndMovedOneKeepsItsBytes) {
