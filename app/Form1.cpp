@@ -6,8 +6,8 @@
 
 #include "app/CmdExit.h"
 #include "app/ExeDirectory.h"
-#include "app/FormLoad.h"
-#include "app/ForumLink.h"
+#include "app/FormEvents.h"
+#include "app/ForumAddress.h"
 #include "app/Layout.h"
 #include "app/WideText.h"
 #include "app/Win32Metrics.h"

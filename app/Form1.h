@@ -6,7 +6,7 @@
 #include "app/Win32Controls.h"
 #include "app/Win32Dialogs.h"
 #include "game/GamePlatform.h"
-#include "game/Win32Game.h"
+#include "game/ProcessMemory.h"
 #include "item/ItemState.h"
 #include "templates/ZuvOzuIni.h"
 

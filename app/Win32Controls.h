@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "app/Controls.h"
+#include "ui/FormControls.h"
 
 // Form1's controls as Win32 windows. Every control is a child of the main window at client
 // coordinates; the frames and the picture box are kept as a tree of their own, so that a disabled

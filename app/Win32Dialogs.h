@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 
 // Message boxes and the input box, owned by the main window whose handle `owner` holds when they show.
 class Win32Dialogs : public Dialogs {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
+#include "ui/FormControls.h"
 #include "bench/HostForm.h"
 #include "game/GameMemory.h"
 

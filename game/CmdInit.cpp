@@ -1,8 +1,8 @@
 #include "game/CmdInit.h"
 
-#include "game/AttachGame.h"
+#include "game/GameProcess.h"
 #include "game/Hook.h"
-#include "game/InitMessages.h"
+#include "game/GameMessages.h"
 
 void CmdInit_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
                    PlatformHandle& hGameProcess) {

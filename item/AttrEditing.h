@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Controls.h"
-#include "app/Dialogs.h"
+#include "ui/FormControls.h"
+#include "ui/Dialogs.h"
 
 // A double click on an attribute entry asks for its new value.
 void lstItem_DblClick(FormControls& form, Dialogs& dialogs);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/Controls.h"
+#include "ui/FormControls.h"
 #include "item/ItemRecord.h"
 #include "item/ItemState.h"
 

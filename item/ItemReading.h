@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Controls.h"
-#include "app/Dialogs.h"
+#include "ui/FormControls.h"
+#include "ui/Dialogs.h"
 #include "game/GameMemory.h"
 #include "item/ItemState.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/Controls.h"
-#include "app/Dialogs.h"
+#include "ui/FormControls.h"
+#include "ui/Dialogs.h"
 #include "templates/ZuvOzuIni.h"
 
 // The template file's full path for the directory that holds the executable.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
+#include "ui/FormControls.h"
 #include "standin/Scenario.h"
 #include "support/EditorDriver.h"
 #include "support/GameDriver.h"

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/Controls.h"
+#include "ui/FormControls.h"
 #include "e2e/EditorSteps.h"
 #include "game/RunTimeError.h"
 #include "game/TextToLong.h"

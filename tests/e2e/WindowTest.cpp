@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ForumLink.h"
+#include "app/ForumAddress.h"
 #include "app/InputBoxIds.h"
 #include "app/Layout.h"
 #include "app/WideText.h"

@@ -1,4 +1,4 @@
-#include "game/AttachGame.h"
+#include "game/GameProcess.h"
 
 #include <gtest/gtest.h>
 

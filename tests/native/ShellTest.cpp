@@ -4,7 +4,7 @@
 
 #include "app/CmdExit.h"
 #include "app/ExeDirectory.h"
-#include "app/ForumLink.h"
+#include "app/ForumAddress.h"
 #include "fakes/FakeDialogs.h"
 
 namespace {

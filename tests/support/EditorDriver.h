@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
+#include "ui/FormControls.h"
 #include "support/RemoteWindow.h"
 
 class ChildProcess;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/AttachGame.h"
-#include "game/Win32Game.h"
+#include "game/GameProcess.h"
+#include "game/ProcessMemory.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/Win32Game.h"
+#include "game/ProcessMemory.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "app/ForumLink.h"
+#include "app/ForumAddress.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "game/AttachGame.h"
+#include "game/GameProcess.h"
 
 bool AttachGame(GamePlatform& platform, PlatformHandle& hGameProcess) {
   const PlatformHandle window = platform.FindWindowA(GameWindowClass, GameWindowTitle);

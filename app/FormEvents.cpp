@@ -1,4 +1,4 @@
-#include "app/FormLoad.h"
+#include "app/FormEvents.h"
 
 #include "app/FormTexts.h"
 #include "item/ItemRecord.h"

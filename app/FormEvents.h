@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/Controls.h"
+#include "ui/FormControls.h"
 #include "templates/ZuvOzuIni.h"
 
 // Prepares the window before it is first shown; exeDirectory holds the program's executable.
