@@ -2,13 +2,10 @@
 
 #include <windows.h>
 
+#include "app/ScopedGdi.h"
+
 // The dots per inch of the screen, by which every place and size in twips is scaled.
-inline int SystemDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
+inline int SystemDpi() { return GetDeviceCaps(WindowDC(nullptr), LOGPIXELSX); }
 
 // The default user-interface font, 9-point SimSun on a Simplified Chinese system; a stock object, never
 // deleted.

@@ -1,19 +1,17 @@
 #include "game/CmdInit.h"
 
-#include "game/GameProcess.h"
-#include "game/Hook.h"
 #include "game/GameMessages.h"
+#include "game/Hook.h"
 
 void CmdInit_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
-                   PlatformHandle& hGameProcess) {
+                   GameProcess& hGameProcess) {
   if (!AttachGame(platform, hGameProcess)) {
     dialogs.MsgBox(GameNotRunningMessage, MessageStyle::Error, InitErrorTitle);
     return;
   }
   if (!InstallHook(memory)) {
     // Back to not attached, so that the next press opens the process afresh.
-    platform.CloseHandle(hGameProcess);
-    hGameProcess = 0;
+    hGameProcess.Reset();
     dialogs.MsgBox(HookRefusedMessage, MessageStyle::Error, InitErrorTitle);
     return;
   }

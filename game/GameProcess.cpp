@@ -1,10 +1,20 @@
 #include "game/GameProcess.h"
 
-bool AttachGame(GamePlatform& platform, PlatformHandle& hGameProcess) {
+void GameProcess::Attach(PlatformHandle process) {
+  Reset();
+  handle_ = process;
+}
+
+void GameProcess::Reset() {
+  if (handle_ != 0) platform_.CloseHandle(handle_);
+  handle_ = 0;
+}
+
+bool AttachGame(GamePlatform& platform, GameProcess& hGameProcess) {
   const PlatformHandle window = platform.FindWindowA(GameWindowClass, GameWindowTitle);
   if (window == 0) return false;
   std::uint32_t processId = 0;
   platform.GetWindowThreadProcessId(window, processId);
-  hGameProcess = platform.OpenProcess(GameProcessAccess, false, processId);
-  return hGameProcess != 0;
+  hGameProcess.Attach(platform.OpenProcess(GameProcessAccess, false, processId));
+  return hGameProcess.Handle() != 0;
 }

@@ -10,5 +10,27 @@ inline constexpr std::string_view GameWindowTitle = "ShadowFlare for Window98/Me
 // The standard required rights, SYNCHRONIZE and every process-specific right.
 inline constexpr std::uint32_t GameProcessAccess = 0x1F0FFF;
 
+// The one owner of hGameProcess, the handle of the game's process: 0 until attaching succeeds. It is
+// never closed on exit, on purpose: the hook and every read and write need it for the whole run, and
+// the system releases it when the program ends. Only Reset gives it up earlier, after an attach that
+// could not be completed.
+class GameProcess {
+ public:
+  explicit GameProcess(GamePlatform& platform) : platform_(platform) {}
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  // Takes over what OpenProcess returned, 0 included; a handle held before is released first.
+  void Attach(PlatformHandle process);
+  // Closes the handle and goes back to not attached.
+  void Reset();
+  PlatformHandle Handle() const { return handle_; }
+
+ private:
+  GamePlatform& platform_;
+  PlatformHandle handle_ = 0;
+};
+
 // Finds the game's window and opens its process into hGameProcess; true when the handle is non-zero.
-bool AttachGame(GamePlatform& platform, PlatformHandle& hGameProcess);
+// Without the window hGameProcess is left as it was.
+bool AttachGame(GamePlatform& platform, GameProcess& hGameProcess);

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 namespace {
 
 HANDLE AsHandle(PlatformHandle handle) { return reinterpret_cast<HANDLE>(handle); }
@@ -29,7 +27,7 @@ bool ProcessMemory::ReadLong(GameAddress address, std::int32_t& destination) {
   // Read into a copy, so that a partial transfer cannot leave half a value in the destination.
   std::int32_t value = 0;
   SIZE_T read = 0;
-  if (!ReadProcessMemory(AsHandle(hGameProcess_), AsPointer(address), &value, sizeof value, &read) ||
+  if (!ReadProcessMemory(AsHandle(hGameProcess_.Handle()), AsPointer(address), &value, sizeof value, &read) ||
       read != sizeof value)
     return false;
   destination = value;
@@ -37,15 +35,15 @@ bool ProcessMemory::ReadLong(GameAddress address, std::int32_t& destination) {
 }
 
 bool ProcessMemory::WriteLong(GameAddress address, std::int32_t value) {
-  return Write(AsHandle(hGameProcess_), address, &value, sizeof value);
+  return Write(AsHandle(hGameProcess_.Handle()), address, &value, sizeof value);
 }
 
 bool ProcessMemory::WriteByte(GameAddress address, std::int32_t value) {
-  return WriteOneByte(AsHandle(hGameProcess_), address, value);
+  return WriteOneByte(AsHandle(hGameProcess_.Handle()), address, value);
 }
 
 bool ProcessMemory::WriteCodeByte(GameAddress address, std::int32_t value) {
-  const HANDLE process = AsHandle(hGameProcess_);
+  const HANDLE process = AsHandle(hGameProcess_.Handle());
   DWORD protection = 0;
   if (!VirtualProtectEx(process, AsPointer(address), 1, PAGE_EXECUTE_READWRITE, &protection)) return false;
   const bool written = WriteOneByte(process, address, value);
@@ -54,22 +52,3 @@ bool ProcessMemory::WriteCodeByte(GameAddress address, std::int32_t value) {
   FlushInstructionCache(process, AsPointer(address), 1);
   return written;
 }
-
-PlatformHandle Win32GamePlatform::FindWindowA(std::string_view className, std::string_view title) {
-  const std::string classText(className);
-  const std::string titleText(title);
-  return reinterpret_cast<PlatformHandle>(::FindWindowA(classText.c_str(), titleText.c_str()));
-}
-
-void Win32GamePlatform::GetWindowThreadProcessId(PlatformHandle window, std::uint32_t& processId) {
-  DWORD id = processId;
-  ::GetWindowThreadProcessId(reinterpret_cast<HWND>(window), &id);
-  processId = id;
-}
-
-PlatformHandle Win32GamePlatform::OpenProcess(std::uint32_t access, bool inheritHandle,
-                                              std::uint32_t processId) {
-  return reinterpret_cast<PlatformHandle>(::OpenProcess(access, inheritHandle ? TRUE : FALSE, processId));
-}
-
-void Win32GamePlatform::CloseHandle(PlatformHandle process) { ::CloseHandle(AsHandle(process)); }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/GameMemory.h"
-#include "game/GamePlatform.h"
+#include "game/GameProcess.h"
 
-// GameMemory over the game process that hGameProcess names at the time of each call.
+// GameMemory over the game process that hGameProcess holds at the time of each call.
 class ProcessMemory : public GameMemory {
  public:
-  explicit ProcessMemory(const PlatformHandle& hGameProcess) : hGameProcess_(hGameProcess) {}
+  explicit ProcessMemory(const GameProcess& hGameProcess) : hGameProcess_(hGameProcess) {}
 
   bool ReadLong(GameAddress address, std::int32_t& destination) override;
   bool WriteLong(GameAddress address, std::int32_t value) override;
@@ -14,14 +14,5 @@ class ProcessMemory : public GameMemory {
   bool WriteCodeByte(GameAddress address, std::int32_t value) override;
 
  private:
-  const PlatformHandle& hGameProcess_;
-};
-
-// The user32 and kernel32 services that find and open the game.
-class Win32GamePlatform : public GamePlatform {
- public:
-  PlatformHandle FindWindowA(std::string_view className, std::string_view title) override;
-  void GetWindowThreadProcessId(PlatformHandle window, std::uint32_t& processId) override;
-  PlatformHandle OpenProcess(std::uint32_t access, bool inheritHandle, std::uint32_t processId) override;
-  void CloseHandle(PlatformHandle process) override;
+  const GameProcess& hGameProcess_;
 };

@@ -8,7 +8,6 @@
 #include "game/TextToLong.h"
 #include "item/AttrEntry.h"
 #include "item/ChoiceValue.h"
-#include "item/ItemAddress.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "app/ForumAddress.h"
-#include "app/InputBoxIds.h"
 #include "app/Layout.h"
 #include "app/WideText.h"
+#include "app/Win32Controls.h"
+#include "app/Win32Dialogs.h"
 #include "item/ItemRecord.h"
 #include "support/EditorDriver.h"
 #include "support/GameDriver.h"

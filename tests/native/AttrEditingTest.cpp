@@ -1,4 +1,4 @@
-#include "item/AttrEditing.h"
+#include "item/AttrEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include "ItemFixture.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeForm.h"
-#include "item/AttrEntry.h"
 #include "item/ItemRecord.h"
 
 namespace {

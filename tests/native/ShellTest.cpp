@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "app/CmdExit.h"
-#include "app/ExeDirectory.h"
+#include "app/FormEvents.h"
 #include "app/ForumAddress.h"
 #include "fakes/FakeDialogs.h"
 

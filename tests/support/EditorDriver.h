@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/FormControls.h"
 #include "support/RemoteWindow.h"
+#include "ui/FormControls.h"
 
 class ChildProcess;
 class TempFolder;
