@@ -11,6 +11,7 @@
 
 #include "ItemFixture.h"
 #include "item/AttrEntry.h"
+#include "item/ChoiceValue.h"
 
 namespace {
 
@@ -327,6 +328,27 @@ TEST(ItemRawValueTest, ChangesByTheUserAreWritten) {
   EXPECT_EQ(s.game.Get(ArrowHeadOffset), -1);
   EXPECT_EQ(s.game.Get(ArrowPatternOffset), 12);
   EXPECT_EQ(s.game.Get(ArrowPierceOffset), 1);
+}
+
+// The user only ticks and unticks; a click on the greyed box ticks it, and the number it stood for is
+// then no longer what a save writes.
+TEST(ItemRawValueTest, AClickOnTheArrowPierceBoxTicksOrUnticksIt) {
+  for (auto [before, after] : {std::pair{CheckState::Unticked, CheckState::Ticked},
+                               std::pair{CheckState::Ticked, CheckState::Unticked},
+                               std::pair{CheckState::Greyed, CheckState::Ticked}}) {
+    FakeForm form;
+    form.SetCheck(Control::ckBow, before);
+    ckBow_Click(form);
+    EXPECT_EQ(form.Check(Control::ckBow), after) << int(before);
+  }
+
+  ItemSession s = ReadSession(UnshownValues());
+  ckBow_Click(s.form);
+  s.Save();
+  EXPECT_EQ(s.game.Get(ArrowPierceOffset), 1);
+  ckBow_Click(s.form);
+  s.Save();
+  EXPECT_EQ(s.game.Get(ArrowPierceOffset), 0);
 }
 
 TEST(ItemRawValueTest, TheNextReadRemovesTheExtraEntries) {
