@@ -33,7 +33,7 @@ WindowClass ClassOf(const ControlLayout& row) {
     case ControlKind::ListBox:
       return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
     case ControlKind::CheckBox:
-      // Three states, set by the program; a click is turned into ticked or unticked by the window.
+      // Three states, set by the program; ckBow_Click turns a click into ticked or unticked.
       return {L"BUTTON", BS_3STATE | WS_TABSTOP, 0};
     case ControlKind::Label:
       return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
