@@ -1,32 +1,28 @@
 #include "app/Form1.h"
 
-#include <shellapi.h>
-
+#include <optional>
 #include <string>
 
-#include "app/CmdExit.h"
-#include "app/ExeDirectory.h"
-#include "app/FormLoad.h"
-#include "app/ForumLink.h"
+#include "app/FormEvents.h"
 #include "app/Layout.h"
 #include "app/WideText.h"
 #include "app/Win32Metrics.h"
 #include "game/CmdInit.h"
-#include "item/AttrEditing.h"
+#include "item/AttrEntry.h"
+#include "item/ChoiceValue.h"
 #include "item/ItemReading.h"
 #include "item/ItemWriting.h"
+#include "resources/resource.h"
 #include "templates/TemplateCommands.h"
 
 namespace {
 
 constexpr wchar_t WindowClassName[] = L"Vexmora.Form1";
-constexpr int IconId = 1;
 // Fixed single border: a caption with system menu and close box, neither minimise nor maximise box.
 // Without WS_CLIPCHILDREN, since the window paints the ground inside the frames: group boxes leave it to
 // their parent.
 constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD FormExStyle = WS_EX_APPWINDOW;
-constexpr COLORREF LinkColour = RGB(255, 0, 0);
 
 std::string ExeDirectory() {
   std::wstring path(32768, L'\0');
@@ -39,8 +35,8 @@ bool RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IconId));
-  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IconId), IMAGE_ICON,
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_VEXMORA));
+  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VEXMORA), IMAGE_ICON,
                                                       GetSystemMetrics(SM_CXSMICON),
                                                       GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -60,10 +56,12 @@ bool Form1::Show() {
   const int height = frame.bottom - frame.top;
   const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  CreateWindowExW(FormExStyle, WindowClassName, Wide(FormStoredCaption).c_str(), FormStyle, left, top, width,
-                  height, nullptr, nullptr, instance_, this);
+  hwnd_ = CreateWindowExW(FormExStyle, WindowClassName, Wide(FormStoredCaption).c_str(), FormStyle, left, top,
+                          width, height, nullptr, nullptr, instance_, this);
   if (!hwnd_) return false;
-  controls.Create(hwnd_, FormFont(), dpi);
+  dialogs.SetOwner(hwnd_);
+  if (!controls.Create(hwnd_, FormFont(), dpi)) return false;
+  forumLink.Attach(controls.Window(Control::Label2));
   Form_Load(controls, objIni, ExeDirectory());
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
@@ -81,24 +79,11 @@ LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const std::optional<LRESULT> result = forumLink.Handle(message, wParam, lParam)) return *result;
   switch (message) {
     case WM_COMMAND:
       Command(LOWORD(wParam), HIWORD(wParam));
       return 0;
-    case WM_CTLCOLORSTATIC:
-      if (reinterpret_cast<HWND>(lParam) == controls.Window(Control::Label2)) {
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, LinkColour);
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-      }
-      break;
-    case WM_SETCURSOR:
-      if (reinterpret_cast<HWND>(wParam) == controls.Window(Control::Label2)) {
-        SetCursor(LoadCursorW(nullptr, IDC_HELP));
-        return TRUE;
-      }
-      break;
     case WM_ACTIVATE:
       // As a dialog does: the focus leaves with the window and comes back to the same control.
       if (LOWORD(wParam) == WA_INACTIVE) {
@@ -146,7 +131,7 @@ void Form1::Command(int id, int code) {
       if (code == STN_CLICKED) Label2_Click();
       break;
     case ControlIdOf(Control::ckBow):
-      if (code == BN_CLICKED) ckBow_Click();
+      if (code == BN_CLICKED) ckBow_Click(controls);
       break;
   }
 }
@@ -158,12 +143,4 @@ void Form1::PressFocusedButton() {
     SendMessageW(focus, BM_CLICK, 0, 0);
 }
 
-void Form1::Label2_Click() {
-  ShellExecuteW(hwnd_, L"open", Wide(ShellUrl(ForumAddress)).c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
-}
-
-// The user ticks and unticks the box; only the program shows it greyed.
-void Form1::ckBow_Click() {
-  const bool ticked = controls.Check(Control::ckBow) == CheckState::Ticked;
-  controls.SetCheck(Control::ckBow, ticked ? CheckState::Unticked : CheckState::Ticked);
-}
+void Form1::Label2_Click() { forumLink.Open(hwnd_); }

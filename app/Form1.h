@@ -2,11 +2,13 @@
 
 #include <windows.h>
 
+#include "app/ForumLink.h"
 #include "app/ProfileFiles.h"
 #include "app/Win32Controls.h"
 #include "app/Win32Dialogs.h"
-#include "game/GamePlatform.h"
-#include "game/Win32Game.h"
+#include "game/GameProcess.h"
+#include "game/ProcessMemory.h"
+#include "game/Win32GamePlatform.h"
 #include "item/ItemState.h"
 #include "templates/ZuvOzuIni.h"
 
@@ -18,8 +20,8 @@ class Form1 {
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
-  // Creates the window and its controls, runs Form_Load and shows it centred on the screen; false when
-  // the window cannot be created.
+  // Creates the window and its controls, runs Form_Load and shows it centred on the screen; false, with
+  // the system's reason left in GetLastError, when the window or one of its controls cannot be created.
   bool Show();
   HWND Window() const { return hwnd_; }
 
@@ -29,18 +31,18 @@ class Form1 {
   void Command(int id, int code);
   void PressFocusedButton();
   void Label2_Click();
-  void ckBow_Click();
 
   HINSTANCE instance_;
   HWND hwnd_ = nullptr;
   HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated
 
-  PlatformHandle hGameProcess = 0;
-  ItemState itemState;
   Win32GamePlatform platform;
+  GameProcess hGameProcess{platform};
+  ItemState itemState;
   ProcessMemory memory{hGameProcess};
   ProfileFiles profileFiles;
   ZuvOzuIni objIni{profileFiles};
   Win32Controls controls;
-  Win32Dialogs dialogs{hwnd_};
+  ForumLink forumLink;
+  Win32Dialogs dialogs;
 };

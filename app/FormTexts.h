@@ -8,3 +8,6 @@ inline constexpr std::string_view ExitQuestion = "确定要退出修改器吗?";
 inline constexpr std::string_view ExitTitle = "确认";
 inline constexpr std::string_view InputBoxOk = "确定";
 inline constexpr std::string_view InputBoxCancel = "取消";
+// Followed by the system's text of what went wrong.
+inline constexpr std::string_view StartFailedText = "修改器无法启动:";
+inline constexpr std::string_view InputBoxFailedText = "无法打开输入框:";

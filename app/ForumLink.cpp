@@ -1,29 +1,36 @@
 #include "app/ForumLink.h"
 
-#include <string_view>
+#include <shellapi.h>
+
+#include "app/ForumAddress.h"
+#include "app/WideText.h"
 
 namespace {
 
-// Bytes that may not stand as they are in an address handed on to the browser.
-bool NeedsEncoding(unsigned char byte) {
-  constexpr std::string_view unsafe = " \"<>\\^`{|}";
-  return byte < 0x21 || byte > 0x7E || unsafe.find(char(byte)) != std::string_view::npos;
-}
+constexpr COLORREF LinkColour = RGB(255, 0, 0);
 
 }  // namespace
 
-std::string ShellUrl(std::string_view address) {
-  constexpr std::string_view hexDigits = "0123456789ABCDEF";
-  std::string url;
-  for (const char c : address) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (NeedsEncoding(byte)) {
-      url += '%';
-      url += hexDigits[byte >> 4];
-      url += hexDigits[byte & 0xF];
-    } else {
-      url += c;
-    }
+void ForumLink::Attach(HWND label) {
+  label_ = label;
+  SetWindowLongW(label, GWL_STYLE, GetWindowLongW(label, GWL_STYLE) | SS_NOTIFY);
+}
+
+std::optional<LRESULT> ForumLink::Handle(UINT message, WPARAM wParam, LPARAM lParam) const {
+  switch (message) {
+    case WM_CTLCOLORSTATIC:
+      if (reinterpret_cast<HWND>(lParam) != label_) break;
+      SetTextColor(reinterpret_cast<HDC>(wParam), LinkColour);
+      SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) != label_) break;
+      SetCursor(LoadCursorW(nullptr, IDC_HELP));
+      return TRUE;
   }
-  return url;
+  return std::nullopt;
+}
+
+void ForumLink::Open(HWND owner) const {
+  ShellExecuteW(owner, L"open", Wide(ShellUrl(ForumAddress)).c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
 }

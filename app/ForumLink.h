@@ -1,16 +1,20 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <windows.h>
 
-// The forum link is a build setting: the CMake cache variables VEXMORA_FORUM_ADDRESS and
-// VEXMORA_FORUM_INVITATION.
-inline constexpr std::string_view ForumAddress = VEXMORA_FORUM_ADDRESS;
-inline constexpr std::string_view ForumInvitation = VEXMORA_FORUM_INVITATION;
-// Label2's one line: the invitation, a blank and the address.
-inline constexpr std::string_view ForumCaption = VEXMORA_FORUM_INVITATION " " VEXMORA_FORUM_ADDRESS;
+#include <optional>
 
-// The address as the shell is given it: blanks and double quotes, which are altered on the way to the
-// browser, the other characters that may not stand in an address and bytes outside printable ASCII are
-// percent-encoded; everything else is kept.
-std::string ShellUrl(std::string_view address);
+// Label2 as the forum link: red text on the window's ground, the arrow-and-question-mark pointer over it,
+// and a click that opens ForumAddress. The window that holds the label hands it its messages.
+class ForumLink {
+ public:
+  // Makes the label a link: SS_NOTIFY, so that it reports clicks.
+  void Attach(HWND label);
+  // The answer to a WM_CTLCOLORSTATIC or WM_SETCURSOR about the link; nothing for any other message.
+  std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam) const;
+  // Opens the address in the browser, maximised.
+  void Open(HWND owner) const;
+
+ private:
+  HWND label_ = nullptr;
+};

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/ForumLink.h"
+#include "app/ForumAddress.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/Controls.h"
+#include "ui/FormControls.h"
 
 // Form1 and its 64 controls as stored: places and sizes in twips, 15 twips to a pixel at 96 dots per inch.
 enum class ControlKind { CommandButton, Frame, PictureBox, TextBox, DropDownList, ListBox, CheckBox, Label };

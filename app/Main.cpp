@@ -1,16 +1,18 @@
-#include "app/Main.h"
-
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include "app/Form1.h"
+#include "app/FormTexts.h"
 #include "app/PrepareProcess.h"
+#include "app/Win32Dialogs.h"
 
 namespace {
 
 // Looked up at run time, so that a comctl32 without it cannot keep the program from starting.
 using InitCommonControlsExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+
+constexpr int StartFailedStatus = 1;
 
 // Only libraries that are already loaded are asked, so that asking loads none.
 void* SystemProcedure(const wchar_t* module, const char* name) {
@@ -20,6 +22,7 @@ void* SystemProcedure(const wchar_t* module, const char* name) {
 
 }  // namespace
 
+// Asks for the common controls' extended combo boxes; a system without the call goes on without it.
 void InitXPStyles() {
   const INITCOMMONCONTROLSEX request{sizeof request, ICC_USEREX_CLASSES};
   HMODULE comctl32 = LoadLibraryW(L"comctl32.dll");
@@ -29,11 +32,17 @@ void InitXPStyles() {
   if (init) init(&request);
 }
 
-void Main() {
+// Runs the program: shows Form1 and handles its events until it unloads. The exit status is 0, or
+// StartFailedStatus when the window could not be made, after saying why.
+int Main() {
   PrepareProcess(SystemProcedure);
   InitXPStyles();
   Form1 form(GetModuleHandleW(nullptr));
-  if (!form.Show()) return;
+  if (!form.Show()) {
+    const DWORD error = GetLastError();
+    Win32Dialogs().ShowFailure(StartFailedText, error);
+    return StartFailedStatus;
+  }
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     // Tab, the arrow keys and the access keys move and press as in a dialog.
@@ -41,9 +50,7 @@ void Main() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-}
-
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  Main();
   return 0;
 }
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return Main(); }

@@ -3,9 +3,14 @@
 #include <string>
 
 #include "app/Layout.h"
+#include "app/ScopedGdi.h"
 #include "app/WideText.h"
 
 namespace {
+
+// The values of a check box's state are the button's own.
+static_assert(int(CheckState::Unticked) == BST_UNCHECKED && int(CheckState::Ticked) == BST_CHECKED &&
+              int(CheckState::Greyed) == BST_INDETERMINATE);
 
 struct WindowClass {
   const wchar_t* name;
@@ -28,10 +33,10 @@ WindowClass ClassOf(const ControlLayout& row) {
     case ControlKind::ListBox:
       return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
     case ControlKind::CheckBox:
-      // Three states, set by the program; a click is turned into ticked or unticked by the window.
+      // Three states, set by the program; ckBow_Click turns a click into ticked or unticked.
       return {L"BUTTON", BS_3STATE | WS_TABSTOP, 0};
     case ControlKind::Label:
-      return {L"STATIC", SS_LEFT | SS_NOPREFIX | (row.control == Control::Label2 ? SS_NOTIFY : 0u), 0};
+      return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
   }
   return {L"STATIC", 0, 0};
 }
@@ -45,9 +50,18 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
+// The size of one line of text in `font`, as drawn in `window`.
+RECT TextSize(HWND window, HFONT font, const std::wstring& text) {
+  const WindowDC dc(window);
+  const SelectedObject selected(dc, font);
+  RECT size{};
+  DrawTextW(dc, text.c_str(), int(text.size()), &size, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  return size;
+}
+
 }  // namespace
 
-void Win32Controls::Create(HWND form, HFONT font, int dpi) {
+bool Win32Controls::Create(HWND form, HFONT font, int dpi) {
   form_ = form;
   font_ = font;
   const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE));
@@ -64,6 +78,7 @@ void Win32Controls::Create(HWND form, HFONT font, int dpi) {
     HWND window = CreateWindowExW(
         windowClass.exStyle, windowClass.name, Wide(text).c_str(), style, left, top, width, height, form,
         reinterpret_cast<HMENU>(INT_PTR{ControlIdOf(row.control)}), instance, nullptr);
+    if (!window) return false;
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     windows_[row.control] = window;
     enabled_[row.control] = true;
@@ -73,6 +88,7 @@ void Win32Controls::Create(HWND form, HFONT font, int dpi) {
   // the outermost lowest, so that they paint only around it.
   for (Control container : {Control::frmBow, Control::Picture1, Control::FrmHero})
     SetWindowPos(Window(container), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return true;
 }
 
 HWND Win32Controls::Window(Control control) const {
@@ -117,12 +133,7 @@ void Win32Controls::SetText(Control control, std::string_view text) {
 void Win32Controls::FitCaption(Control label) {
   HWND window = Window(label);
   const std::wstring caption = TextOf(window);
-  HDC dc = GetDC(window);
-  HGDIOBJ before = SelectObject(dc, font_);
-  RECT size{};
-  DrawTextW(dc, caption.c_str(), int(caption.size()), &size, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, before);
-  ReleaseDC(window, dc);
+  const RECT size = TextSize(window, font_, caption);
   SetWindowPos(window, nullptr, 0, 0, size.right, size.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -4,15 +4,20 @@
 
 #include <map>
 
-#include "app/Controls.h"
+#include "resources/resource.h"
+#include "ui/FormControls.h"
+
+// The Win32 control identifier of a control.
+constexpr int ControlIdOf(Control control) { return IDC_FORM1_FIRST + int(control); }
 
 // Form1's controls as Win32 windows. Every control is a child of the main window at client
 // coordinates; the frames and the picture box are kept as a tree of their own, so that a disabled
 // container disables, and greys, everything inside it while each control keeps its own state.
 class Win32Controls : public FormControls {
  public:
-  // Creates the controls of the layout inside `form`, in tab order, scaled to `dpi`.
-  void Create(HWND form, HFONT font, int dpi);
+  // Creates the controls of the layout inside `form`, in tab order, scaled to `dpi`; false at the first
+  // control that cannot be created, with the system's reason left in GetLastError.
+  bool Create(HWND form, HFONT font, int dpi);
   HWND Window(Control control) const;
 
   void SetEnabled(Control control, bool enabled) override;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/FormTexts.h"
-#include "app/InputBoxIds.h"
 #include "app/Layout.h"
 #include "app/WideText.h"
 #include "app/Win32Metrics.h"
@@ -47,29 +46,36 @@ struct InputRequest {
   HWND owner;
   std::wstring prompt, caption, defaultText;
   std::wstring typed;
+  DWORD error = 0;  // why a part of the box could not be created
 };
 
-void AddPart(HWND box, const BoxPart& part, const std::wstring& text, int dpi) {
+bool AddPart(HWND box, const BoxPart& part, const std::wstring& text, int dpi) {
   HWND window = CreateWindowExW(part.exStyle, part.className, text.c_str(),
                                 WS_CHILD | WS_VISIBLE | part.style, Pixels(part.left, dpi),
                                 Pixels(part.top, dpi), Pixels(part.width, dpi), Pixels(part.height, dpi), box,
                                 reinterpret_cast<HMENU>(INT_PTR{part.id}), nullptr, nullptr);
+  if (!window) return false;
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
+  return true;
 }
 
-void LayOut(HWND box, const InputRequest& request) {
+// False, with the system's reason in request.error, when a part cannot be created.
+bool LayOut(HWND box, InputRequest& request) {
   const int dpi = SystemDpi();
   SetWindowTextW(box, request.caption.c_str());
-  AddPart(box, PromptPart, request.prompt, dpi);
-  AddPart(box, OkPart, Wide(InputBoxOk), dpi);
-  AddPart(box, CancelPart, Wide(InputBoxCancel), dpi);
-  AddPart(box, EditPart, request.defaultText, dpi);
+  if (!AddPart(box, PromptPart, request.prompt, dpi) || !AddPart(box, OkPart, Wide(InputBoxOk), dpi) ||
+      !AddPart(box, CancelPart, Wide(InputBoxCancel), dpi) ||
+      !AddPart(box, EditPart, request.defaultText, dpi)) {
+    request.error = GetLastError();
+    return false;
+  }
   RECT frame{0, 0, Pixels(InputBoxWidth, dpi), Pixels(InputBoxHeight, dpi)};
   AdjustWindowRectEx(&frame, GetWindowLongW(box, GWL_STYLE), FALSE, GetWindowLongW(box, GWL_EXSTYLE));
   RECT owner{};
   GetWindowRect(request.owner, &owner);
   SetWindowPos(box, nullptr, owner.left, owner.top + Pixels(InputBoxDrop, dpi), frame.right - frame.left,
                frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  return true;
 }
 
 INT_PTR CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -77,7 +83,10 @@ INT_PTR CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
   switch (message) {
     case WM_INITDIALOG: {
       SetWindowLongPtrW(box, DWLP_USER, lParam);
-      LayOut(box, *reinterpret_cast<InputRequest*>(lParam));
+      if (!LayOut(box, *reinterpret_cast<InputRequest*>(lParam))) {
+        EndDialog(box, -1);
+        return FALSE;
+      }
       HWND edit = GetDlgItem(box, InputBoxEditId);
       SetFocus(edit);
       SendMessageW(edit, EM_SETSEL, 0, -1);
@@ -117,5 +126,15 @@ std::string Win32Dialogs::InputBox(std::string_view prompt, std::string_view cap
   const INT_PTR answer =
       DialogBoxIndirectParamW(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner_, GWLP_HINSTANCE)),
                               &box.dialog, owner_, InputBoxProc, reinterpret_cast<LPARAM>(&request));
+  if (answer == -1) ShowFailure(InputBoxFailedText, request.error ? request.error : GetLastError());
   return answer == IDOK ? Utf8(request.typed) : std::string();
+}
+
+void Win32Dialogs::ShowFailure(std::string_view what, DWORD error) {
+  wchar_t reason[512] = L"";
+  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, reason,
+                 DWORD(std::size(reason)), nullptr);
+  std::wstring text(reason);
+  while (!text.empty() && iswspace(text.back())) text.pop_back();  // the system's text ends in a line break
+  MsgBox(std::string(what) + Utf8(text), MessageStyle::Error);
 }

@@ -2,15 +2,11 @@
 
 #include <windows.h>
 
+#include "app/ScopedGdi.h"
 #include "app/Win32FormFont.h"
 
 // The dots per inch of the screen, by which every place and size in twips is scaled.
-inline int SystemDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
+inline int SystemDpi() { return GetDeviceCaps(WindowDC(nullptr), LOGPIXELSX); }
 
 // The font of the window and its boxes, chosen once at start-up: 9-point SimSun where it is installed, as
 // on a Simplified Chinese system, else a Chinese font as wide as that. Kept for the whole run, never

@@ -94,7 +94,7 @@ class RunningGame : public GamePlatform {
 // The window as a read of the bow leaves it, and whether that read made the planned transfers.
 struct ReadBow {
   RunningGame platform;
-  PlatformHandle hGameProcess = 1;
+  GameProcess hGameProcess{platform};
   FlatMemory memory;
   StoredControls form;
   QuietDialogs dialogs;
@@ -105,6 +105,7 @@ struct ReadBow {
   void Save(GameMemory& through) { CmdSave_Click(platform, through, form, dialogs, hGameProcess, state); }
 
   ReadBow() {
+    hGameProcess.Attach(1);
     TransferLog log(memory);
     Read(log);
     followedPlan = FollowsPlan(log.transfers, RangedWeaponReads(ItemPointer)) &&

@@ -7,6 +7,7 @@
 
 #include "app/Layout.h"
 #include "app/WideText.h"
+#include "app/Win32Controls.h"
 #include "app/Win32Metrics.h"
 #include "bench/FormFrame.h"
 #include "item/ItemRecord.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
 #include "bench/HostForm.h"
 #include "game/GameMemory.h"
+#include "ui/FormControls.h"
 
 // The baseline of a press of "读取(&R)" on a ranged weapon: Form1's controls in this process, filled
 // from the game the plain way. Each field is read with its own ReadProcessMemory, in the editor's order,

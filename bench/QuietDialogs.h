@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 
 // Boxes that answer at once: every message box is closed with its first button as soon as it opens,
 // and remembered, so that a benchmark can tell that a handler ended the way it should.

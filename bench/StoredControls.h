@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Controls.h"
+#include "ui/FormControls.h"
 
 // Form1's controls as plain values and nothing more: no window, no drawing, so that a benchmark of a
 // handler over it measures the handler and the game transfers alone.

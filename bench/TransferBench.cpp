@@ -10,8 +10,9 @@
 #include "bench/StoredControls.h"
 #include "bench/Timing.h"
 #include "bench/TransferPlan.h"
-#include "game/AttachGame.h"
-#include "game/Win32Game.h"
+#include "game/GameProcess.h"
+#include "game/ProcessMemory.h"
+#include "game/Win32GamePlatform.h"
 #include "item/ItemMessages.h"
 #include "item/ItemReading.h"
 #include "item/ItemRecord.h"
@@ -52,10 +53,10 @@ void TransferBench() {
   GameDriver game;
   game.SetSlot(game.Records().at(BowRecord));
   Win32GamePlatform platform;
-  PlatformHandle hGameProcess = 0;
+  GameProcess hGameProcess(platform);
   if (AttachGame(platform, hGameProcess) != AttachResult::Attached)
     throw std::runtime_error("cannot attach to the stand-in game");
-  const HANDLE process = reinterpret_cast<HANDLE>(hGameProcess);
+  const HANDLE process = reinterpret_cast<HANDLE>(hGameProcess.Handle());
   ProcessMemory memory(hGameProcess);
   StoredControls form;
   QuietDialogs dialogs;
@@ -97,7 +98,7 @@ void TransferBench() {
   }
   if (dialogs.lastTitle != SavedTitle || form.ListCount(Control::lstItem) != AttrCount)
     throw std::runtime_error("a timed pass did not end as the checked one did");
-  CloseHandle(process);
+  hGameProcess.Reset();
 
   const std::string readCount = std::to_string(reads.size());
   std::size_t saveReads = 0;

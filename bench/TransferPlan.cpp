@@ -1,8 +1,7 @@
 #include "bench/TransferPlan.h"
 
-#include "game/GameAddress.h"
 #include "game/Hook.h"
-#include "item/ItemAddress.h"
+#include "item/ItemRecord.h"
 
 namespace {
 

@@ -13,8 +13,9 @@
 #include "bench/QuietDialogs.h"
 #include "bench/Sections.h"
 #include "bench/Timing.h"
-#include "game/AttachGame.h"
-#include "game/Win32Game.h"
+#include "game/GameProcess.h"
+#include "game/ProcessMemory.h"
+#include "game/Win32GamePlatform.h"
 #include "item/ItemReading.h"
 #include "item/ItemRecord.h"
 #include "support/RemoteWindow.h"
@@ -82,7 +83,7 @@ ListWatch Watch(HWND list, const std::function<void()>& fill) {
 // sees when the list does flicker.
 void CheckFlicker() {
   Win32GamePlatform platform;
-  PlatformHandle hGameProcess = 0;
+  GameProcess hGameProcess(platform);
   if (AttachGame(platform, hGameProcess) != AttachResult::Attached)
     throw std::runtime_error("cannot attach to the stand-in game");
   ProcessMemory memory(hGameProcess);
@@ -102,7 +103,7 @@ void CheckFlicker() {
     for (const std::wstring& entry : entries)
       SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
   });
-  CloseHandle(reinterpret_cast<HANDLE>(hGameProcess));
+  hGameProcess.Reset();
   if (read.adds != AttrCount || unheld.adds != AttrCount)
     throw std::runtime_error("the watched fills did not add the 47 entries");
   PrintFact("flicker, lstItem filled by CmdRead_Click",

@@ -1,12 +1,11 @@
 #include "game/CmdInit.h"
 
-#include "game/AttachGame.h"
 #include "game/DetachGame.h"
+#include "game/GameMessages.h"
 #include "game/Hook.h"
-#include "game/InitMessages.h"
 
 void CmdInit_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
-                   PlatformHandle& hGameProcess) {
+                   GameProcess& hGameProcess) {
   switch (AttachGame(platform, hGameProcess)) {
     case AttachResult::Attached:
       break;
@@ -19,7 +18,7 @@ void CmdInit_Click(GamePlatform& platform, GameMemory& memory, FormControls& for
   }
   if (!InstallHook(memory)) {
     dialogs.MsgBox(HookRefusedMessage, MessageStyle::Error, InitErrorTitle);
-    DetachGame(platform, hGameProcess, form);
+    DetachGame(hGameProcess, form);
     return;
   }
   dialogs.MsgBox(InitDoneMessage, MessageStyle::Information, InitDoneTitle);

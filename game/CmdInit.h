@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Controls.h"
-#include "app/Dialogs.h"
 #include "game/GameMemory.h"
-#include "game/GamePlatform.h"
+#include "game/GameProcess.h"
+#include "ui/Dialogs.h"
+#include "ui/FormControls.h"
 
 // "初始化(&I)": attaches to the game, plants the hook and enables "读取(&R)".
 void CmdInit_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
-                   PlatformHandle& hGameProcess);
+                   GameProcess& hGameProcess);

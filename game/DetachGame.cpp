@@ -1,20 +1,19 @@
 #include "game/DetachGame.h"
 
-#include "game/InitMessages.h"
+#include "game/GameMessages.h"
 
-void DetachGame(GamePlatform& platform, PlatformHandle& hGameProcess, FormControls& form) {
-  platform.CloseHandle(hGameProcess);
-  hGameProcess = 0;
+void DetachGame(GameProcess& hGameProcess, FormControls& form) {
+  hGameProcess.Reset();
   form.SetEnabled(Control::CmdInit, true);
   form.SetEnabled(Control::CmdRead, false);
   form.SetEnabled(Control::CmdSave, false);
   form.SetEnabled(Control::FrmHero, false);
 }
 
-bool DetachEndedGame(GamePlatform& platform, PlatformHandle& hGameProcess, FormControls& form,
+bool DetachEndedGame(GamePlatform& platform, GameProcess& hGameProcess, FormControls& form,
                      Dialogs& dialogs, std::string_view title) {
-  if (!platform.ProcessEnded(hGameProcess)) return false;
+  if (!platform.ProcessEnded(hGameProcess.Handle())) return false;
   dialogs.MsgBox(GameEndedMessage, MessageStyle::Error, title);
-  DetachGame(platform, hGameProcess, form);
+  DetachGame(hGameProcess, form);
   return true;
 }

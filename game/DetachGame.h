@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "app/Controls.h"
-#include "app/Dialogs.h"
-#include "game/GamePlatform.h"
+#include "game/GameProcess.h"
+#include "ui/Dialogs.h"
+#include "ui/FormControls.h"
 
 // Gives the game process up: closes hGameProcess and puts the window back to not attached, so that
 // "初始化(&I)" opens the game afresh. The values on show stay.
-void DetachGame(GamePlatform& platform, PlatformHandle& hGameProcess, FormControls& form);
+void DetachGame(GameProcess& hGameProcess, FormControls& form);
 
 // For a read or a save that could not reach the game: when the attached game has ended, tells the user
 // under `title` and detaches. False while the game still runs.
-bool DetachEndedGame(GamePlatform& platform, PlatformHandle& hGameProcess, FormControls& form,
+bool DetachEndedGame(GamePlatform& platform, GameProcess& hGameProcess, FormControls& form,
                      Dialogs& dialogs, std::string_view title);

@@ -2,8 +2,17 @@
 
 #include <cstdint>
 
+#include "game/RunTimeError.h"
+
 // A 32-bit address in the game's address space, summed as a signed integer.
 using GameAddress = std::int32_t;
+
+// base + offset as a signed 32-bit sum; a sum outside that range is the overflow run-time error.
+inline GameAddress AddressSum(GameAddress base, std::int64_t offset) {
+  const std::int64_t sum = std::int64_t{base} + offset;
+  if (sum < INT32_MIN || sum > INT32_MAX) throw RunTimeError(RunTimeErrorKind::Overflow);
+  return static_cast<GameAddress>(sum);
+}
 
 // The transfers through which every other part reads and writes the game. Each moves one value on its
 // own and says whether the platform carried it out.

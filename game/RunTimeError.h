@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/GameMessages.h"
+
 // The two failures of converting a text or summing an address. Only the save handler and the places
 // that guard against bad input catch them.
 enum class RunTimeErrorKind { TypeMismatch, Overflow };
@@ -10,7 +12,9 @@ enum class RunTimeErrorKind { TypeMismatch, Overflow };
 class RunTimeError : public std::runtime_error {
  public:
   explicit RunTimeError(RunTimeErrorKind kind)
-      : std::runtime_error(kind == RunTimeErrorKind::TypeMismatch ? "类型不匹配" : "溢出"), kind_(kind) {}
+      : std::runtime_error(
+            std::string(kind == RunTimeErrorKind::TypeMismatch ? TypeMismatchText : OverflowText)),
+        kind_(kind) {}
 
   RunTimeErrorKind Kind() const { return kind_; }
 

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "ui/Dialogs.h"
+#include "ui/FormControls.h"
+
 // The text of attribute entry `index` of lstItem: AttrName(index), the separator "-", the value text.
 std::string AttrEntry(int index, std::string_view valueText);
 
@@ -13,3 +16,6 @@ std::string EntryValueText(std::string_view entry);
 
 // EntryValueText converted by TextToLong; throws RunTimeError as TextToLong does.
 std::int32_t EntryValue(std::string_view entry);
+
+// A double click on an attribute entry asks for its new value.
+void lstItem_DblClick(FormControls& form, Dialogs& dialogs);

@@ -48,3 +48,8 @@ std::int32_t ArrowPierceValue(const FormControls& form, const ItemState& state) 
   if (shown == CheckState::Greyed && state.unshownArrowPierce) return *state.unshownArrowPierce;
   return std::int32_t(shown);
 }
+
+void ckBow_Click(FormControls& form) {
+  const bool ticked = form.Check(Control::ckBow) == CheckState::Ticked;
+  form.SetCheck(Control::ckBow, ticked ? CheckState::Unticked : CheckState::Ticked);
+}

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "app/Controls.h"
 #include "item/ItemRecord.h"
 #include "item/ItemState.h"
+#include "ui/FormControls.h"
 
 // A drop-down list whose selected position is a field's value: the catalogue's entries, then at most one
 // extra entry that shows a value the catalogue has no entry for and stands for it.
@@ -27,3 +27,6 @@ std::int32_t ChoiceValue(const FormControls& form, ChoiceList choice);
 void ShowArrowPierce(FormControls& form, ItemState& state, std::int32_t value);
 // The box's state; the remembered number while the box still shows it greyed.
 std::int32_t ArrowPierceValue(const FormControls& form, const ItemState& state);
+// A click on ckBow: the user ticks and unticks the box, a greyed box becomes ticked; only a read shows it
+// greyed.
+void ckBow_Click(FormControls& form);

@@ -1,9 +1,8 @@
 #include "item/ItemPass.h"
 
-#include "game/GameAddress.h"
 #include "game/Hook.h"
 #include "game/RunTimeError.h"
-#include "item/ItemAddress.h"
+#include "item/ItemRecord.h"
 
 namespace {
 

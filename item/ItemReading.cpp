@@ -40,7 +40,7 @@ void ShowArrows(FormControls& form, ItemState& state, const ItemPass& pass) {
 }  // namespace
 
 void CmdRead_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
-                   PlatformHandle& hGameProcess, ItemState& state) {
+                   GameProcess& hGameProcess, ItemState& state) {
   const std::optional<ItemPass> pass = ReadItemPass(memory);
   if (!pass) {
     if (!DetachEndedGame(platform, hGameProcess, form, dialogs, ReadFailedTitle))

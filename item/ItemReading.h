@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/Controls.h"
-#include "app/Dialogs.h"
 #include "game/GameMemory.h"
-#include "game/GamePlatform.h"
+#include "game/GameProcess.h"
 #include "item/ItemState.h"
+#include "ui/Dialogs.h"
+#include "ui/FormControls.h"
 
 // "读取(&R)": shows the item that the game last published at ItemPtrSlot. When the game has ended since
 // attaching, says so and detaches.
 void CmdRead_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
-                   PlatformHandle& hGameProcess, ItemState& state);
+                   GameProcess& hGameProcess, ItemState& state);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/GameMemory.h"
+
 // The game's item record as the editor sees it. Offsets are from ItemPointer, the record's address;
 // the editor works from ItemBase = ItemPointer + ItemBaseOffset.
 inline constexpr std::int32_t ItemBaseOffset = 72;
@@ -42,6 +44,20 @@ constexpr std::optional<std::int32_t> AttrStart(std::int32_t kind) {
     default:
       return std::nullopt;
   }
+}
+
+// Field addresses are summed from ItemBase as signed 32-bit integers; a sum outside that range throws
+// RunTimeError Overflow, so no field is ever touched at a wrapped address.
+inline GameAddress FieldAddress(GameAddress itemBase, std::int64_t offsetFromPointer) {
+  return AddressSum(itemBase, offsetFromPointer - ItemBaseOffset);
+}
+
+constexpr std::int64_t BaseStatFieldOffset(int slot) {
+  return BaseStatOffset + std::int64_t{BaseStatStride} * slot;
+}
+
+constexpr std::int64_t AttrFieldOffset(std::int32_t attrStart, int index) {
+  return attrStart + std::int64_t{AttrStride} * index;
 }
 
 constexpr bool HasBaseStats(std::int32_t kind) { return kind == Weapon || kind == Armour; }

@@ -9,7 +9,6 @@
 #include "game/TextToLong.h"
 #include "item/AttrEntry.h"
 #include "item/ChoiceValue.h"
-#include "item/ItemAddress.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 
@@ -103,7 +102,7 @@ WriteOutcome WriteItem(ItemWriter& writer, const FormControls& form, const ItemS
 }  // namespace
 
 void CmdSave_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
-                   PlatformHandle& hGameProcess, const ItemState& state) {
+                   GameProcess& hGameProcess, const ItemState& state) {
   ItemWriter writer(memory, state.ItemBase);
   try {
     switch (WriteItem(writer, form, state)) {

@@ -5,12 +5,12 @@ Writes into the folder given: Vexmora.ico (the icon file), icon-image.bin (its o
 RT_ICON data) and icon-group.bin (the RT_GROUP_ICON directory that names that image by its id).
 """
 import math
+import re
 import struct
 import sys
 from pathlib import Path
 
 SIZE = 16
-IMAGE_ID = 30001
 SAMPLES = 4  # per pixel and axis, to find how much of each pixel a shape covers
 
 LENS_CENTRE = (9.6, 6.4)
@@ -91,7 +91,17 @@ def icon_image(rows):
     return header + colours + xor + mask
 
 
+def resource_id(name):
+    """The value that resource.h, beside this script, defines for name."""
+    header = (Path(__file__).resolve().parent / "resource.h").read_text(encoding="utf-8")
+    found = re.search(r"^#define\s+" + name + r"\s+(\d+)\b", header, re.MULTILINE)
+    if not found:
+        sys.exit("make_icon: resource.h defines no " + name)
+    return int(found.group(1))
+
+
 def main():
+    image_id = resource_id("IDI_VEXMORA_IMAGE")
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
     image = icon_image(draw())
@@ -99,7 +109,7 @@ def main():
     entry = struct.pack("<BBBBHHI", SIZE, SIZE, 0, 0, 1, 8, len(image))
     directory = struct.pack("<HHH", 0, 1, 1)
     (out / "icon-image.bin").write_bytes(image)
-    (out / "icon-group.bin").write_bytes(directory + entry + struct.pack("<H", IMAGE_ID))
+    (out / "icon-group.bin").write_bytes(directory + entry + struct.pack("<H", image_id))
     (out / "Vexmora.ico").write_bytes(directory + entry + struct.pack("<I", 6 + 16) + image)
 
 

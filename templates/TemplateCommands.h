@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/Controls.h"
-#include "app/Dialogs.h"
 #include "templates/ZuvOzuIni.h"
+#include "ui/Dialogs.h"
+#include "ui/FormControls.h"
 
 // The template file's full path for the directory that holds the executable.
 std::string TemplatePath(std::string_view exeDirectory);

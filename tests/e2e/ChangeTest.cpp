@@ -11,7 +11,7 @@
 
 #include "e2e/EditorSteps.h"
 #include "e2e/SaveModel.h"
-#include "game/InitMessages.h"
+#include "game/GameMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
 #include "standin/Scenario.h"
 #include "support/EditorDriver.h"
 #include "support/GameDriver.h"
 #include "support/Programs.h"
+#include "ui/FormControls.h"
 
 namespace steps {
 

@@ -16,7 +16,7 @@
 #include "app/WideText.h"
 #include "e2e/EditorSteps.h"
 #include "e2e/SaveModel.h"
-#include "game/InitMessages.h"
+#include "game/GameMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "templates/TemplateMessages.h"

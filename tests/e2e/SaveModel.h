@@ -10,13 +10,13 @@
 #include <variant>
 #include <vector>
 
-#include "app/Controls.h"
 #include "e2e/EditorSteps.h"
 #include "game/RunTimeError.h"
 #include "game/TextToLong.h"
 #include "item/AttrEntry.h"
 #include "item/ItemRecord.h"
 #include "support/EditorDriver.h"
+#include "ui/FormControls.h"
 
 namespace steps {
 

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ForumLink.h"
-#include "app/InputBoxIds.h"
+#include "app/ForumAddress.h"
 #include "app/Layout.h"
 #include "app/WideText.h"
+#include "app/Win32Controls.h"
+#include "app/Win32Dialogs.h"
 #include "app/Win32Metrics.h"
 #include "item/ItemRecord.h"
 #include "support/EditorDriver.h"

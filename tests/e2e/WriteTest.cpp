@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "e2e/SavingSession.h"
-#include "game/InitMessages.h"
+#include "game/GameMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "support/Programs.h"

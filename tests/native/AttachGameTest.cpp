@@ -1,4 +1,4 @@
-#include "game/AttachGame.h"
+#include "game/GameProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +58,11 @@ TEST_P(AttachGameTest, FindsTheWindowAndOpensItsProcess) {
   FakeGamePlatform platform;
   platform.windows = c.windows;
   platform.openable = c.openable;
-  PlatformHandle hGameProcess = Earlier;
+  GameProcess hGameProcess(platform);
+  hGameProcess.Attach(Earlier);
 
   EXPECT_EQ(AttachGame(platform, hGameProcess), c.result);
-  EXPECT_EQ(hGameProcess, c.hGameProcess);
+  EXPECT_EQ(hGameProcess.Handle(), c.hGameProcess);
   if (!c.openedId) {
     EXPECT_TRUE(platform.opened.empty());
     return;
@@ -73,5 +74,22 @@ TEST_P(AttachGameTest, FindsTheWindowAndOpensItsProcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AttachGameTest, testing::ValuesIn(cases), CaseName());
+
+// The owner closes each handle it gives up exactly once, and never the "no handle" 0.
+TEST(GameProcess, ClosesWhatItGivesUpOnce) {
+  FakeGamePlatform platform;
+  GameProcess hGameProcess(platform);
+  hGameProcess.Reset();
+  hGameProcess.Attach(0);
+  EXPECT_TRUE(platform.closed.empty());
+
+  hGameProcess.Attach(Earlier);
+  hGameProcess.Attach(Opened);
+  EXPECT_EQ(platform.closed, std::vector<PlatformHandle>{Earlier});
+  hGameProcess.Reset();
+  hGameProcess.Reset();
+  EXPECT_EQ(platform.closed, (std::vector<PlatformHandle>{Earlier, Opened}));
+  EXPECT_EQ(hGameProcess.Handle(), 0u);
+}
 
 }  // namespace

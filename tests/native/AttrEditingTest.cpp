@@ -1,7 +1,8 @@
-#include "item/AttrEditing.h"
+#include "item/AttrEntry.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "ItemFixture.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeForm.h"
-#include "item/AttrEntry.h"
 #include "item/ItemRecord.h"
 
 namespace {
@@ -30,69 +30,51 @@ class AttrEditingTest : public testing::Test {
   FakeDialogs dialogs;
 };
 
-TEST_F(AttrEditingTest, AsksWithTheOldValueAsDefault) {
-  form.SetListText(Control::lstItem, 3, "回避率-120");
-  DoubleClick(3);
-  ASSERT_EQ(dialogs.inputs.size(), 1u);
-  EXPECT_EQ(dialogs.inputs[0].prompt, "请输入要更改的数值");
-  EXPECT_EQ(dialogs.inputs[0].caption, "数值更改");
-  EXPECT_EQ(dialogs.inputs[0].defaultText, "120");
-  EXPECT_TRUE(dialogs.messages.empty());
-}
-
+// One double click: the entry as it stands before (none: as read), what the user confirms (none: Cancel),
+// the value the box offers and the entry afterwards; every other entry stays as it was.
 struct Edit {
   const char* name;
-  std::string typed;
-  std::string entry;  // entry 3 afterwards
+  int index;
+  std::optional<std::string> before;
+  std::optional<std::string> typed;
+  std::string offered;
+  std::string after;
   friend void PrintTo(const Edit& c, std::ostream* os) { *os << c.name; }
 };
 
 const Edit edits[] = {
-    {"a number", "250", "回避率-250"},
-    {"a negative number keeps both minus signs", "-5", "回避率--5"},
-    {"blanks stay as typed", " 7 ", "回避率- 7 "},
-    {"a fraction stays as typed", "12.5", "回避率-12.5"},
-    {"letters are accepted", "abc", "回避率-abc"},
-    {"a dash inside is stored", "5-3", "回避率-5-3"},
-    {"out of range is accepted", "99999999999", "回避率-99999999999"},
+    {"a number", 3, "回避率-120", "250", "120", "回避率-250"},
+    {"a negative number keeps both minus signs", 3, std::nullopt, "-5", "30", "回避率--5"},
+    {"blanks stay as typed", 3, std::nullopt, " 7 ", "30", "回避率- 7 "},
+    {"a fraction stays as typed", 3, std::nullopt, "12.5", "30", "回避率-12.5"},
+    {"letters are accepted", 3, std::nullopt, "abc", "30", "回避率-abc"},
+    {"a dash inside is stored", 3, std::nullopt, "5-3", "30", "回避率-5-3"},
+    {"out of range is accepted", 3, std::nullopt, "99999999999", "30", "回避率-99999999999"},
+    {"the name comes from the table, not from the entry", 46, "别的名字-3", "9", "3", "机-9"},
+    {"an entry without separator offers its whole text", 0, "77", "78", "77", "攻击力-78"},
+    {"Cancel keeps the entry", 5, std::nullopt, std::nullopt, "50", "魔法防御力-50"},
+    {"OK on an empty field keeps the entry", 5, std::nullopt, "", "50", "魔法防御力-50"},
 };
 
 class AttrEditTest : public AttrEditingTest, public testing::WithParamInterface<Edit> {};
 
-TEST_P(AttrEditTest, StoresTheTextAsTyped) {
-  dialogs.typed.push_back(GetParam().typed);
+TEST_P(AttrEditTest, AsksWithTheOldValueAndStoresTheTextAsTyped) {
+  const Edit& c = GetParam();
+  if (c.before) form.SetListText(Control::lstItem, c.index, *c.before);
+  if (c.typed) dialogs.typed.push_back(*c.typed);
   std::vector<std::string> expected = Entries();
-  expected[3] = GetParam().entry;
-  DoubleClick(3);
+  expected[c.index] = c.after;
+  DoubleClick(c.index);
+
+  ASSERT_EQ(dialogs.inputs.size(), 1u);
+  EXPECT_EQ(dialogs.inputs[0].prompt, "请输入要更改的数值");
+  EXPECT_EQ(dialogs.inputs[0].caption, "数值更改");
+  EXPECT_EQ(dialogs.inputs[0].defaultText, c.offered);
+  EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(Entries(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, AttrEditTest, testing::ValuesIn(edits), CaseName());
-
-TEST_F(AttrEditingTest, CancelAndEmptyOkKeepTheList) {
-  const std::vector<std::string> before = Entries();
-  DoubleClick(5);  // Cancel
-  dialogs.typed.push_back("");
-  DoubleClick(5);  // OK on an empty field
-  EXPECT_EQ(Entries(), before);
-  EXPECT_EQ(dialogs.inputs.size(), 2u);
-}
-
-TEST_F(AttrEditingTest, TakesTheNameFromTheTableNotFromTheEntry) {
-  form.SetListText(Control::lstItem, 46, "别的名字-3");
-  dialogs.typed.push_back("9");
-  DoubleClick(46);
-  EXPECT_EQ(dialogs.inputs.at(0).defaultText, "3");
-  EXPECT_EQ(Entries()[46], "机-9");
-}
-
-TEST_F(AttrEditingTest, AnEntryWithoutSeparatorOffersItsWholeText) {
-  form.SetListText(Control::lstItem, 0, "77");
-  dialogs.typed.push_back("78");
-  DoubleClick(0);
-  EXPECT_EQ(dialogs.inputs.at(0).defaultText, "77");
-  EXPECT_EQ(Entries()[0], "攻击力-78");
-}
 
 TEST_F(AttrEditingTest, NoSelectionDoesNothing) {
   const std::vector<std::string> before = Entries();

@@ -43,7 +43,7 @@ struct CmdInitTest : testing::Test {
   void ExpectNotAttached() const {
     EXPECT_TRUE(form.Enabled(Control::CmdInit));
     EXPECT_FALSE(form.Enabled(Control::CmdRead));
-    EXPECT_EQ(hGameProcess, 0u);
+    EXPECT_EQ(hGameProcess.Handle(), 0u);
   }
 
   void ExpectOneMessage(const char* text, MessageStyle style, const char* title) const {
@@ -57,7 +57,7 @@ struct CmdInitTest : testing::Test {
   FakeGameMemory memory;
   FakeForm form;
   FakeDialogs dialogs;
-  PlatformHandle hGameProcess = 0;
+  GameProcess hGameProcess{platform};
 };
 
 TEST_F(CmdInitTest, GameNotRunningAsksToStartItAndStaysNotAttached) {
@@ -106,7 +106,7 @@ TEST_F(CmdInitTest, SuccessWritesNineBytesInOrderThenTellsThenSwitchesButtons) {
   EXPECT_FALSE(buttonsWhileShown[1]);
   EXPECT_FALSE(form.Enabled(Control::CmdInit));
   EXPECT_TRUE(form.Enabled(Control::CmdRead));
-  EXPECT_EQ(hGameProcess, platform.nextHandle - 1);
+  EXPECT_EQ(hGameProcess.Handle(), platform.nextHandle - 1);
   EXPECT_TRUE(platform.closed.empty());
 }
 
@@ -187,8 +187,8 @@ TEST_F(CmdInitTest, PressingAgainAfterARefusedPatchAttaches) {
   ExpectOneMessage("初始化成功完成!", MessageStyle::Information, "提示");
   EXPECT_EQ(PatchBytes(), Patch);
   EXPECT_EQ(platform.opened.size(), 2u);
-  EXPECT_EQ(hGameProcess, platform.nextHandle - 1);
-  EXPECT_NE(hGameProcess, platform.closed.at(0));
+  EXPECT_EQ(hGameProcess.Handle(), platform.nextHandle - 1);
+  EXPECT_NE(hGameProcess.Handle(), platform.closed.at(0));
   EXPECT_FALSE(form.Enabled(Control::CmdInit));
   EXPECT_TRUE(form.Enabled(Control::CmdRead));
 }

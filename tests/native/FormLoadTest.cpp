@@ -1,4 +1,4 @@
-#include "app/FormLoad.h"
+#include "app/FormEvents.h"
 
 #include <gtest/gtest.h>
 

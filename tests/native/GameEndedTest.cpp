@@ -45,7 +45,7 @@ TEST_P(GameEndedTest, SaysSoClosesTheHandleAndGoesBackToNotAttached) {
   EXPECT_EQ(s.dialogs.messages[0].title, GetParam().title);
   EXPECT_EQ(enabledWhileShown, (std::vector<bool>{false, true}));
   EXPECT_EQ(s.platform.closed, std::vector<PlatformHandle>{AttachedHandle});
-  EXPECT_EQ(s.hGameProcess, 0u);
+  EXPECT_EQ(s.hGameProcess.Handle(), 0u);
   EXPECT_TRUE(s.form.Enabled(Control::CmdInit));
   EXPECT_FALSE(s.form.Enabled(Control::CmdRead));
   EXPECT_FALSE(s.form.Enabled(Control::CmdSave));

@@ -75,7 +75,16 @@ inline void LoadAttachedForm(FakeForm& form) {
 
 // The editor's window and boxes beside one game.
 struct ItemSession {
-  explicit ItemSession(ItemGame game) : game(std::move(game)) { LoadAttachedForm(form); }
+  explicit ItemSession(ItemGame game) : game(std::move(game)) {
+    LoadAttachedForm(form);
+    hGameProcess.Attach(AttachedHandle);
+  }
+  // A session that has read the game's item, with the log of that read cleared.
+  struct AfterRead {};
+  ItemSession(ItemGame game, AfterRead) : ItemSession(std::move(game)) {
+    Read();
+    this->game.memory.log.clear();
+  }
 
   void Read() { CmdRead_Click(platform, game.memory, form, dialogs, hGameProcess, state); }
   void Save() { CmdSave_Click(platform, game.memory, form, dialogs, hGameProcess, state); }
@@ -83,12 +92,12 @@ struct ItemSession {
   // The game's process ends: every transfer fails from now on, and the platform tells why.
   void EndGame() {
     game.memory.ended = true;
-    platform.ended.insert(hGameProcess);
+    platform.ended.insert(hGameProcess.Handle());
   }
 
   ItemGame game;
   FakeGamePlatform platform;
-  PlatformHandle hGameProcess = AttachedHandle;
+  GameProcess hGameProcess{platform};
   FakeForm form;
   FakeDialogs dialogs;
   ItemState state;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -49,6 +50,66 @@ TEST(Catalogues, ListsAndNamesEndWhereTheGameExpects) {
   EXPECT_EQ(BaseStatCaption[1], "命中:");
   EXPECT_EQ(BaseStatCaption[2], "防御:");
   EXPECT_EQ(BaseStatCaption[21], "机:");
+}
+
+// Every index against its name: a swap of two names would show one attribute's value under the other's
+// name, and a player typing into that row would change the other attribute.
+TEST(Catalogues, AttrNameGivesEachIndexItsName) {
+  struct Row {
+    int h;
+    const char* name;
+  };
+  const Row rows[] = {
+      {0, "攻击力"},
+      {1, "防御力"},
+      {2, "命中率"},
+      {3, "回避率"},
+      {4, "魔法攻击力"},
+      {5, "魔法防御力"},
+      {6, "魔法命中率"},
+      {7, "魔法回避率"},
+      {8, "攻击速度"},
+      {9, "步行速度"},
+      {10, "最大HP"},
+      {11, "最大MP"},
+      {12, "腕力"},
+      {13, "魔法等级"},
+      {14, "昏迷机率"},
+      {15, "昏迷时间"},
+      {16, "击退攻击"},
+      {17, "生命回复"},
+      {18, "精神力回复"},
+      {19, "消耗精神力减少"},
+      {20, "反射发生率"},
+      {21, "反射率"},
+      {22, "体力药效果"},
+      {23, "精神药效果"},
+      {24, "吸收发生率"},
+      {25, "吸收率"},
+      {26, "金钱出现量"},
+      {27, "地雷威力"},
+      {28, "地雷数"},
+      {29, "咏唱速度"},
+      {30, "队友HP"},
+      {31, "队友攻击力"},
+      {32, "队友命中率"},
+      {33, "队友防御力"},
+      {34, "队友回避率"},
+      {35, "队友魔法攻击力"},
+      {36, "队友魔法命中率"},
+      {37, "队友魔法防御力"},
+      {38, "队友魔法回避率"},
+      {39, "火"},
+      {40, "水"},
+      {41, "地"},
+      {42, "雷"},
+      {43, "圣"},
+      {44, "暗"},
+      {45, "透"},
+      {46, "机"},
+  };
+  ASSERT_EQ(AttrName.size(), std::size(rows));
+  for (const Row& row : rows) EXPECT_EQ(AttrName.at(row.h), row.name) << "index " << row.h;
 }
 
 // Offsets from ItemPointer, and from ItemBase where the record's table gives both.

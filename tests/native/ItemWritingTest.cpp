@@ -11,6 +11,7 @@
 
 #include "ItemFixture.h"
 #include "item/AttrEntry.h"
+#include "item/ChoiceValue.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ std::vector<std::uint32_t> WriteAddresses(const FakeGameMemory& memory) {
   return addresses;
 }
 
-// A session that has read the game's item, with the log of that read cleared.
-ItemSession ReadSession(ItemGame game) {
-  ItemSession s(std::move(game));
-  s.Read();
-  s.game.memory.log.clear();
-  return s;
-}
+ItemSession ReadSession(ItemGame game) { return ItemSession(std::move(game), ItemSession::AfterRead{}); }
 
 TEST(ItemWritingTest, ARangedWeaponGoesBackFieldByFieldInOrder) {
   ItemSession s = ReadSession(ItemGame::RangedWeapon());
@@ -318,7 +313,7 @@ TEST(ItemWritingTest, AGoneRecordIsNotReportedAsSuccessAndTheGameStaysAttached) 
   EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
   EXPECT_TRUE(s.form.Enabled(Control::CmdSave));
   EXPECT_TRUE(s.platform.closed.empty());
-  EXPECT_EQ(s.hGameProcess, AttachedHandle);
+  EXPECT_EQ(s.hGameProcess.Handle(), AttachedHandle);
 }
 
 TEST(ItemWritingTest, AnAddressPastTheRangeIsAnOverflow) {
@@ -382,6 +377,27 @@ TEST(ItemRawValueTest, ChangesByTheUserAreWritten) {
   EXPECT_EQ(s.game.Get(ArrowHeadOffset), -1);
   EXPECT_EQ(s.game.Get(ArrowPatternOffset), 12);
   EXPECT_EQ(s.game.Get(ArrowPierceOffset), 1);
+}
+
+// The user only ticks and unticks; a click on the greyed box ticks it, and the number it stood for is
+// then no longer what a save writes.
+TEST(ItemRawValueTest, AClickOnTheArrowPierceBoxTicksOrUnticksIt) {
+  for (auto [before, after] : {std::pair{CheckState::Unticked, CheckState::Ticked},
+                               std::pair{CheckState::Ticked, CheckState::Unticked},
+                               std::pair{CheckState::Greyed, CheckState::Ticked}}) {
+    FakeForm form;
+    form.SetCheck(Control::ckBow, before);
+    ckBow_Click(form);
+    EXPECT_EQ(form.Check(Control::ckBow), after) << int(before);
+  }
+
+  ItemSession s = ReadSession(UnshownValues());
+  ckBow_Click(s.form);
+  s.Save();
+  EXPECT_EQ(s.game.Get(ArrowPierceOffset), 1);
+  ckBow_Click(s.form);
+  s.Save();
+  EXPECT_EQ(s.game.Get(ArrowPierceOffset), 0);
 }
 
 TEST(ItemRawValueTest, TheNextReadRemovesTheExtraEntries) {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/ForumLink.h"
+#include "app/ForumAddress.h"
 #include "item/ItemRecord.h"
 
 namespace {

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "app/CmdExit.h"
-#include "app/ExeDirectory.h"
-#include "app/ForumLink.h"
+#include "app/FormEvents.h"
+#include "app/ForumAddress.h"
 #include "fakes/FakeDialogs.h"
 
 namespace {
@@ -35,6 +34,11 @@ TEST(ShellUrl, EncodesOnlyWhatTheShellWouldAlter) {
       {"quotes", "https://example.org/\"x\"'y'", "https://example.org/%22x%22'y'"},
       {"Chinese path", "https://example.org/论坛", "https://example.org/%E8%AE%BA%E5%9D%9B"},
       {"control and backslash", "https://example.org/\t\\|", "https://example.org/%09%5C%7C"},
+      {"angle brackets, caret, back quote, braces", "https://example.org/<a>^`{b}",
+       "https://example.org/%3Ca%3E%5E%60%7Bb%7D"},
+      {"delete and a byte above ASCII", "https://example.org/\x7F\xA0", "https://example.org/%7F%A0"},
+      {"reserved and unreserved characters stay", "https://u:p@example.org:8080/a-b_c.d~e/!$&'()*+,;=[]",
+       "https://u:p@example.org:8080/a-b_c.d~e/!$&'()*+,;=[]"},
   };
   for (const Case& c : cases) EXPECT_EQ(ShellUrl(c.address), c.url) << c.name;
 }

@@ -3,8 +3,9 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "app/InputBoxIds.h"
 #include "app/WideText.h"
+#include "app/Win32Controls.h"
+#include "app/Win32Dialogs.h"
 #include "support/Programs.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
 #include "support/RemoteWindow.h"
+#include "ui/FormControls.h"
 
 class ChildProcess;
 class TempFolder;

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/AttachGame.h"
-#include "game/Win32Game.h"
+#include "game/GameProcess.h"
+#include "game/ProcessMemory.h"
+#include "game/Win32GamePlatform.h"
 
 namespace {
 
@@ -29,9 +30,10 @@ struct ProcessMemoryTest : testing::Test {
     startup.cb = sizeof startup;
     ASSERT_TRUE(CreateProcessW(self, nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
                                &startup, &child));
-    hGameProcess = reinterpret_cast<PlatformHandle>(child.hProcess);
+    hGameProcess.Attach(platform.OpenProcess(GameProcessAccess, false, child.dwProcessId));
   }
   void TearDown() override {
+    hGameProcess.Reset();
     TerminateProcess(child.hProcess, 0);
     WaitForSingleObject(child.hProcess, INFINITE);
     CloseHandle(child.hThread);
@@ -68,7 +70,8 @@ struct ProcessMemoryTest : testing::Test {
   }
 
   PROCESS_INFORMATION child{};
-  PlatformHandle hGameProcess = 0;
+  Win32GamePlatform platform;
+  GameProcess hGameProcess{platform};
   ProcessMemory memory{hGameProcess};
 };
 
@@ -109,22 +112,20 @@ TEST_F(ProcessMemoryTest, AFailedReadLeavesTheDestinationAsItWas) {
 
 TEST_F(ProcessMemoryTest, EveryCallUsesTheHandleAsItIsThen) {
   const GameAddress at = Page();
-  const PlatformHandle game = hGameProcess;
-  hGameProcess = 0;
+  hGameProcess.Reset();
   std::int32_t value = Untouched;
   EXPECT_FALSE(memory.ReadLong(at, value));
   EXPECT_FALSE(memory.WriteLong(at, 1));
-  hGameProcess = game;
+  hGameProcess.Attach(platform.OpenProcess(GameProcessAccess, false, child.dwProcessId));
   EXPECT_TRUE(memory.ReadLong(at, value));
   EXPECT_EQ(value, 0x11111111);
 }
 
 TEST_F(ProcessMemoryTest, AfterTheGameHasEndedNothingTransfersAndThePlatformTellsWhy) {
   const GameAddress at = Page();
-  Win32GamePlatform platform;
-  EXPECT_FALSE(platform.ProcessEnded(hGameProcess));
+  EXPECT_FALSE(platform.ProcessEnded(hGameProcess.Handle()));
   EndGame();
-  EXPECT_TRUE(platform.ProcessEnded(hGameProcess));
+  EXPECT_TRUE(platform.ProcessEnded(hGameProcess.Handle()));
   std::int32_t value = Untouched;
   EXPECT_FALSE(memory.ReadLong(at, value));
   EXPECT_EQ(value, Untouched);
@@ -163,15 +164,14 @@ TEST(Win32GamePlatformTest, FindsTheGameWindowByClassAndWholeTitleAndOpensItsPro
   platform.GetWindowThreadProcessId(reinterpret_cast<PlatformHandle>(window), processId);
   EXPECT_EQ(processId, GetCurrentProcessId());
 
-  PlatformHandle hGameProcess = 0;
+  GameProcess hGameProcess(platform);
   EXPECT_EQ(AttachGame(platform, hGameProcess), AttachResult::Attached);
-  EXPECT_EQ(GetProcessId(reinterpret_cast<HANDLE>(hGameProcess)), GetCurrentProcessId());
-  platform.CloseHandle(hGameProcess);
+  EXPECT_EQ(GetProcessId(reinterpret_cast<HANDLE>(hGameProcess.Handle())), GetCurrentProcessId());
+  hGameProcess.Reset();
 
   DestroyWindow(window);
-  hGameProcess = 0;
   EXPECT_EQ(AttachGame(platform, hGameProcess), AttachResult::NoGameWindow);
-  EXPECT_EQ(hGameProcess, 0u);
+  EXPECT_EQ(hGameProcess.Handle(), 0u);
   UnregisterClassA("SHADOW_FLARE", windowClass.hInstance);
 }
 

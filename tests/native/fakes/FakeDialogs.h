@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 
 // Records every box shown and answers from queues: Yes when no answer is queued, Cancel (the empty
 // text) when no input is queued.

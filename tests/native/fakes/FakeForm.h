@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
+#include "ui/FormControls.h"
 
 // The window's controls as plain data, with the behaviour of the Win32 controls that the logic relies on.
 class FakeForm : public FormControls {

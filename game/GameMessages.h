@@ -13,3 +13,7 @@ inline constexpr std::string_view InitDoneMessage = "初始化成功完成!";
 
 // What a read or a save tells the user when the game attached to has ended since.
 inline constexpr std::string_view GameEndedMessage = "游戏已经关闭,请重新运行游戏,再按“初始化”重新连接!";
+
+// How the messages of the handlers that catch a RunTimeError describe it.
+inline constexpr std::string_view TypeMismatchText = "类型不匹配";
+inline constexpr std::string_view OverflowText = "溢出";

@@ -1,4 +1,4 @@
-#include "app/FormLoad.h"
+#include "app/FormEvents.h"
 
 #include "app/FormTexts.h"
 #include "item/ItemRecord.h"
@@ -25,4 +25,17 @@ void Form_Load(FormControls& form, ZuvOzuIni& objIni, std::string_view exeDirect
   form.SetEnabled(Control::FrmHero, false);
   objIni.INIFileName(TemplatePath(exeDirectory));
   form.SetCaption(FormCaption);
+}
+
+bool CmdExit_Click(Dialogs& dialogs) {
+  return dialogs.MsgBox(ExitQuestion, MessageStyle::QuestionNoDefault, ExitTitle);
+}
+
+std::string ExeDirectoryOf(std::string_view exePath) {
+  const std::size_t slash = exePath.find_last_of("\\/");
+  if (slash == std::string_view::npos) return {};
+  std::string directory(exePath.substr(0, slash));
+  const bool driveRoot = directory.size() == 2 && directory[1] == ':';
+  if (driveRoot) directory += '\\';
+  return directory;
 }

@@ -1,8 +1,6 @@
-#include "game/Win32Game.h"
+#include "game/ProcessMemory.h"
 
 #include <windows.h>
-
-#include <string>
 
 namespace {
 
@@ -37,23 +35,23 @@ bool WriteOneByte(HANDLE process, GameAddress address, std::int32_t value) {
 }  // namespace
 
 bool ProcessMemory::ReadLong(GameAddress address, std::int32_t& destination) {
-  return Read(AsHandle(hGameProcess_), address, destination);
+  return Read(AsHandle(hGameProcess_.Handle()), address, destination);
 }
 
 bool ProcessMemory::ReadByte(GameAddress address, std::uint8_t& destination) {
-  return Read(AsHandle(hGameProcess_), address, destination);
+  return Read(AsHandle(hGameProcess_.Handle()), address, destination);
 }
 
 bool ProcessMemory::WriteLong(GameAddress address, std::int32_t value) {
-  return Write(AsHandle(hGameProcess_), address, &value, sizeof value);
+  return Write(AsHandle(hGameProcess_.Handle()), address, &value, sizeof value);
 }
 
 bool ProcessMemory::WriteByte(GameAddress address, std::int32_t value) {
-  return WriteOneByte(AsHandle(hGameProcess_), address, value);
+  return WriteOneByte(AsHandle(hGameProcess_.Handle()), address, value);
 }
 
 bool ProcessMemory::WriteCodeByte(GameAddress address, std::int32_t value) {
-  const HANDLE process = AsHandle(hGameProcess_);
+  const HANDLE process = AsHandle(hGameProcess_.Handle());
   DWORD protection = 0;
   if (!VirtualProtectEx(process, AsPointer(address), 1, PAGE_EXECUTE_READWRITE, &protection)) return false;
   const bool written = WriteOneByte(process, address, value);
@@ -61,28 +59,4 @@ bool ProcessMemory::WriteCodeByte(GameAddress address, std::int32_t value) {
   VirtualProtectEx(process, AsPointer(address), 1, protection, &unused);
   FlushInstructionCache(process, AsPointer(address), 1);
   return written;
-}
-
-PlatformHandle Win32GamePlatform::FindWindowA(std::string_view className, std::string_view title) {
-  const std::string classText(className);
-  const std::string titleText(title);
-  return reinterpret_cast<PlatformHandle>(::FindWindowA(classText.c_str(), titleText.c_str()));
-}
-
-void Win32GamePlatform::GetWindowThreadProcessId(PlatformHandle window, std::uint32_t& processId) {
-  DWORD id = processId;
-  ::GetWindowThreadProcessId(reinterpret_cast<HWND>(window), &id);
-  processId = id;
-}
-
-PlatformHandle Win32GamePlatform::OpenProcess(std::uint32_t access, bool inheritHandle,
-                                              std::uint32_t processId) {
-  return reinterpret_cast<PlatformHandle>(::OpenProcess(access, inheritHandle ? TRUE : FALSE, processId));
-}
-
-void Win32GamePlatform::CloseHandle(PlatformHandle process) { ::CloseHandle(AsHandle(process)); }
-
-// The handle carries SYNCHRONIZE, so it can be waited on: signalled once the process has ended.
-bool Win32GamePlatform::ProcessEnded(PlatformHandle process) {
-  return WaitForSingleObject(AsHandle(process), 0) == WAIT_OBJECT_0;
 }

@@ -66,6 +66,3 @@ class FormControls {
   // The caption of the window itself.
   virtual void SetCaption(std::string_view caption) = 0;
 };
-
-// The Win32 control identifier of a control, clear of the dialog ids IDOK, IDCANCEL and 0xFFFF.
-constexpr int ControlIdOf(Control control) { return 1000 + int(control); }

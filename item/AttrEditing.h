@@ -1,7 +1,0 @@
-#pragma once
-
-#include "app/Controls.h"
-#include "app/Dialogs.h"
-
-// A double click on an attribute entry asks for its new value.
-void lstItem_DblClick(FormControls& form, Dialogs& dialogs);
