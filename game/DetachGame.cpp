@@ -10,8 +10,8 @@ void DetachGame(GameProcess& hGameProcess, FormControls& form) {
   form.SetEnabled(Control::FrmHero, false);
 }
 
-bool DetachEndedGame(GamePlatform& platform, GameProcess& hGameProcess, FormControls& form,
-                     Dialogs& dialogs, std::string_view title) {
+bool DetachEndedGame(GamePlatform& platform, GameProcess& hGameProcess, FormControls& form, Dialogs& dialogs,
+                     std::string_view title) {
   if (!platform.ProcessEnded(hGameProcess.Handle())) return false;
   dialogs.MsgBox(GameEndedMessage, MessageStyle::Error, title);
   DetachGame(hGameProcess, form);

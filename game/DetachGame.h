@@ -12,5 +12,5 @@ void DetachGame(GameProcess& hGameProcess, FormControls& form);
 
 // For a read or a save that could not reach the game: when the attached game has ended, tells the user
 // under `title` and detaches. False while the game still runs.
-bool DetachEndedGame(GamePlatform& platform, GameProcess& hGameProcess, FormControls& form,
-                     Dialogs& dialogs, std::string_view title);
+bool DetachEndedGame(GamePlatform& platform, GameProcess& hGameProcess, FormControls& form, Dialogs& dialogs,
+                     std::string_view title);
