@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "app/WideText.h"
-#include "e2e/EditorSteps.h"
 #include "e2e/SaveModel.h"
+#include "e2e/Steps.h"
+#include "e2e/WindowSnapshot.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "support/RemoteWindow.h"
@@ -59,7 +60,7 @@ Choice Shown(std::int32_t value, int catalogueSize) {
 }
 
 // What the window must show, control by control.
-struct View {
+struct WindowModel {
   int record = 0;
   std::int32_t kind = 0;
   Choice color;
@@ -277,7 +278,7 @@ class Soak {
   }
 
   // Everything the window shows against the model.
-  void CheckWindow(const Screen& screen, const std::string& when) {
+  void CheckWindow(const WindowSnapshot& screen, const std::string& when) {
     Expect(screen.kindCaption == KindCaption(window_.kind), "the kind caption " + when);
     CheckChoice(screen.color, window_.color, "cbItemColor", when);
     for (int slot = 0; slot < BaseStatCount; ++slot)
@@ -308,7 +309,8 @@ class Soak {
     keys.insert(keys.end(), Wide(editor_.Text(box)).size(), VK_BACK);
     editor_.Keys(keys);
     editor_.Type(text);
-    Expect(editor_.Text(box) == text, "typing " + text + " gave " + editor_.Text(box));
+    Expect(WaitUntil([&] { return editor_.Text(box) == text; }, EffectTimeout),
+           "typing " + text + " gave " + editor_.Text(box));
   }
 
   // The boxes the user can reach: the hidden ones are not among them.
@@ -387,7 +389,7 @@ class Soak {
       return Mismatch("no question before saving the template");
     if (Chance(10)) {
       editor_.Press(*question, IDNO);
-      Expect(!editor_.WaitBox(NoBoxTimeout), "a box after No");
+      Expect(NoBox(editor_), "a box after No");
       return;
     }
     editor_.Press(*question, IDYES);
@@ -459,16 +461,12 @@ class Soak {
       if (!std::holds_alternative<RunTimeErrorKind>(window_.attrs[h].value)) continue;
       ++edits_;
       window_.attrs[h] = Number();
-      editor_.DoubleClickEntry(h);
-      const auto box = editor_.WaitBox();
-      if (!box) return Mismatch("no input box for entry " + std::to_string(h));
-      editor_.SetInputText(*box, window_.attrs[h].text);
-      editor_.Press(*box, IDOK);
+      EditEntry(editor_, h, window_.attrs[h].text);
     }
   }
 
   void Save() {
-    const Screen screen = Capture(editor_);
+    const WindowSnapshot screen = Capture(editor_);
     CheckWindow(screen, "before saving");
     const SaveInput meant = window_.Input();
     Expect(InputOf(screen, window_.unshownPierce) == meant,
@@ -519,7 +517,7 @@ class Soak {
   GameDriver game_;
   EditorDriver editor_;
   std::vector<std::vector<std::uint8_t>> records_;  // as they must be now
-  View window_;
+  WindowModel window_;
   std::vector<std::int32_t> template_;  // the template saved last, none yet
   SaveOutcome lastOutcome_ = SaveOutcome::Saved;
   int edits_ = 0;

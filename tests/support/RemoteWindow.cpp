@@ -9,8 +9,11 @@
 
 namespace {
 
-constexpr UINT AnswerMilliseconds = 5000;
-constexpr auto ForegroundTimeout = std::chrono::seconds(3);
+// Generous deadlines: a loaded machine is slow to answer, and a wait ends as soon as its condition holds.
+constexpr UINT AnswerMilliseconds = 20000;
+constexpr auto ForegroundTimeout = std::chrono::seconds(20);
+// A box is painted soon after it shows, but on a loaded machine that can take seconds.
+constexpr auto PaintTimeout = std::chrono::seconds(20);
 
 struct DescendantSearch {
   int id;
@@ -26,12 +29,13 @@ BOOL CALLBACK MatchId(HWND window, LPARAM context) {
 
 struct BoxSearch {
   HWND owner;
+  bool visibleOnly;
   HWND found = nullptr;
 };
 
 BOOL CALLBACK MatchBox(HWND window, LPARAM context) {
   auto& search = *reinterpret_cast<BoxSearch*>(context);
-  if (GetWindow(window, GW_OWNER) != search.owner || !IsWindowVisible(window) ||
+  if (GetWindow(window, GW_OWNER) != search.owner || (search.visibleOnly && !IsWindowVisible(window)) ||
       ClassOf(window) != "#32770") {
     return TRUE;
   }
@@ -41,14 +45,12 @@ BOOL CALLBACK MatchBox(HWND window, LPARAM context) {
 
 bool IsList(HWND window) { return ClassOf(window) == "ListBox"; }
 
-// The thread has taken every message before one sent now, twice over, so queued input has been read.
-// The input may have closed the window; then there is nothing to wait for.
+// The window's thread answers again after the input. That says nothing about whether the input has
+// been handled (a thread takes sent messages before input): callers wait for the input's effect. The
+// input may have closed the window; then there is nothing to wait for.
 void Settle(HWND window) {
-  for (int i = 0; i < 2; ++i) {
-    DWORD_PTR result;
-    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, AnswerMilliseconds, &result)) return;
-    Sleep(20);
-  }
+  DWORD_PTR result;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, AnswerMilliseconds, &result);
 }
 
 bool IsExtended(WORD key) {
@@ -142,7 +144,8 @@ BOOL CALLBACK FindIconStatic(HWND child, LPARAM context) {
 }
 
 // A box's icon lives in the box's process, where this one cannot read it; its pixels on the screen are
-// compared with the system's icons drawn here instead. Waits a little for the box to be painted.
+// compared with the system's icons drawn here instead, once the box has been painted: until one of them
+// shows, or the box goes, or the deadline passes.
 std::string IconOf(HWND box) {
   HWND iconStatic = nullptr;
   EnumChildWindows(box, FindIconStatic, reinterpret_cast<LPARAM>(&iconStatic));
@@ -171,9 +174,9 @@ std::string IconOf(HWND box) {
             name = known.name;
           }
         }
-        return !name.empty();
+        return !name.empty() || !IsWindowVisible(box);
       },
-      std::chrono::seconds(1));
+      PaintTimeout);
   return name;
 }
 
@@ -193,6 +196,13 @@ std::string WindowText(HWND window) {
   std::wstring text(length + 1, L'\0');
   text.resize(SendWithTimeout(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
   return Utf8(text);
+}
+
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi;
 }
 
 std::string ClassOf(HWND window) {
@@ -262,7 +272,7 @@ RECT EntryRect(HWND list, int index) {
 }
 
 std::optional<Box> FindOwnedBox(HWND owner, const std::vector<int>& textIds) {
-  BoxSearch search{owner};
+  BoxSearch search{owner, true};
   EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
   if (!search.found) return std::nullopt;
   Box box;
@@ -284,6 +294,12 @@ std::optional<Box> FindOwnedBox(HWND owner, const std::vector<int>& textIds) {
   return box;
 }
 
+bool HasOwnedDialog(HWND owner) {
+  BoxSearch search{owner, false};
+  EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
+  return search.found != nullptr;
+}
+
 std::optional<Box> WaitOwnedBox(HWND owner, std::chrono::milliseconds timeout,
                                 const std::vector<int>& textIds) {
   std::optional<Box> box;
@@ -300,10 +316,17 @@ bool PressBoxButton(const Box& box, int buttonId, std::chrono::milliseconds time
 
 bool BringToForeground(HWND window) {
   HWND top = GetAncestor(window, GA_ROOT);
-  HWND active = GetLastActivePopup(top);
-  if (GetForegroundWindow() == active) return true;
-  SetForegroundWindow(active);
-  return WaitUntil([&] { return GetForegroundWindow() == active; }, ForegroundTimeout);
+  // Asked again now and then: the window manager may let a window that was closing just now take the
+  // focus back after the first request.
+  int polls = 0;
+  return WaitUntil(
+      [&] {
+        HWND active = GetLastActivePopup(top);
+        if (GetForegroundWindow() == active) return true;
+        if (polls++ % 25 == 0) SetForegroundWindow(active);
+        return false;
+      },
+      ForegroundTimeout);
 }
 
 void PressKeys(HWND window, const std::vector<WORD>& virtualKeys) {
@@ -346,6 +369,13 @@ void MouseClick(HWND window, POINT screen, int clicks) {
   // The pointer comes to rest over the spot before the button goes down: sent in one batch with the
   // move, the first click of a Wine session was lost in about one run of three.
   Send({move});
+  const bool moved = WaitUntil(
+      [&] {
+        POINT now{};
+        return GetCursorPos(&now) && std::abs(now.x - screen.x) <= 1 && std::abs(now.y - screen.y) <= 1;
+      },
+      ForegroundTimeout);
+  if (!moved) throw std::runtime_error("the pointer did not come to the spot to click");
   Settle(window);
   std::vector<INPUT> inputs;
   for (int i = 0; i < clicks; ++i) {
