@@ -1,7 +1,9 @@
 // A long scripted session against the stand-in game: random edits of every kind (boxes, attributes by
 // double click and the input box, colours, arrows, templates), typed for real now and then, and after
 // every save each byte of every record compared with what the window showed applied to the record as
-// it was. VEXMORA_SOAK_EDITS sets the number of edits, VEXMORA_SOAK_SEED the seed.
+// it was. VEXMORA_SOAK_EDITS sets the number of edits, VEXMORA_SOAK_SEED the seed. VEXMORA_SOAK_SLICE
+// "k/n" runs slice k (from 0) of n: its share of the edits, from seed + k, so that n runs side by side
+// make the whole soak.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -350,7 +353,7 @@ class Soak {
       editor_.Press(*box, IDOK);
     } else {
       // The box opens with its text selected, so typing replaces it.
-      BringToForeground(box->window);
+      Expect(BringToForeground(box->window), "the input box does not come to the foreground");
       TypeText(box->window, typed.text);
       PressKeys(box->window, {VK_RETURN});
       Expect(WaitUntil([&] { return !IsWindow(box->window); }, EffectTimeout),
@@ -526,10 +529,27 @@ class Soak {
   long long mismatches_ = 0;
 };
 
+// Slice k of n as "k/n"; the whole soak when unset.
+struct Slice {
+  int index = 0, count = 1;
+};
+
+Slice SliceOf(const char* text) {
+  Slice slice;
+  if (!text || !*text) return slice;
+  if (std::sscanf(text, "%d/%d", &slice.index, &slice.count) != 2 || slice.count < 1 || slice.index < 0 ||
+      slice.index >= slice.count)
+    throw std::invalid_argument(std::string("VEXMORA_SOAK_SLICE is not k/n: ") + text);
+  return slice;
+}
+
 TEST(Soak, RandomEditsEverySaveVerifiedByteByByte) {
-  const std::uint32_t seed = std::uint32_t(EnvNumber("VEXMORA_SOAK_SEED", DefaultSeed));
-  const int edits = EnvNumber("VEXMORA_SOAK_EDITS", DefaultEdits);
-  std::printf("soak: seed %u, %d edits planned\n", unsigned(seed), edits);
+  const Slice slice = SliceOf(std::getenv("VEXMORA_SOAK_SLICE"));
+  const std::uint32_t seed = std::uint32_t(EnvNumber("VEXMORA_SOAK_SEED", DefaultSeed)) + slice.index;
+  const int total = EnvNumber("VEXMORA_SOAK_EDITS", DefaultEdits);
+  const int edits = total * (slice.index + 1) / slice.count - total * slice.index / slice.count;
+  std::printf("soak: slice %d of %d, seed %u, %d edits planned\n", slice.index, slice.count, unsigned(seed),
+              edits);
   const auto start = std::chrono::steady_clock::now();
   Soak soak(seed);
   soak.Run(edits);

@@ -1,6 +1,8 @@
 #include "support/RemoteWindow.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -156,9 +158,11 @@ std::string IconOf(HWND box) {
   };
   const int size = GetSystemMetrics(SM_CXICON);
   std::string name;
-  WaitUntil(
+  double closest = 0;
+  POINT corner{0, 0};
+  const bool shown = WaitUntil(
       [&] {
-        POINT corner{0, 0};
+        corner = {0, 0};
         ClientToScreen(iconStatic, &corner);
         const std::vector<std::uint32_t> screen = Pixels(size, [&](HDC dc) {
           HDC screenDc = GetDC(nullptr);
@@ -169,6 +173,7 @@ std::string IconOf(HWND box) {
         for (const Known& known : {Known{IDI_INFORMATION, "information"}, Known{IDI_ERROR, "error"},
                                    Known{IDI_QUESTION, "question"}, Known{IDI_WARNING, "warning"}}) {
           const double likeness = Likeness(screen, LoadIconW(nullptr, known.id), size);
+          closest = std::max(closest, likeness);
           if (likeness > best) {
             best = likeness;
             name = known.name;
@@ -177,6 +182,15 @@ std::string IconOf(HWND box) {
         return !name.empty() || !IsWindowVisible(box);
       },
       PaintTimeout);
+  if (!shown) {
+    // Says why, for the test that then fails on an unknown icon.
+    const POINT middle{corner.x + size / 2, corner.y + size / 2};
+    HWND over = WindowFromPoint(middle);
+    std::fprintf(stderr, "the box's icon at (%ld, %ld) is none of the system's (%.0f %% alike at best); %s\n",
+                 long(corner.x), long(corner.y), closest * 100,
+                 over == iconStatic ? "nothing covers it"
+                                    : ("a window of class " + ClassOf(over) + " is on top").c_str());
+  }
   return name;
 }
 
@@ -319,14 +333,21 @@ bool BringToForeground(HWND window) {
   // Asked again now and then: the window manager may let a window that was closing just now take the
   // focus back after the first request.
   int polls = 0;
-  return WaitUntil(
+  HWND active = nullptr;
+  const bool came = WaitUntil(
       [&] {
-        HWND active = GetLastActivePopup(top);
+        active = GetLastActivePopup(top);
         if (GetForegroundWindow() == active) return true;
         if (polls++ % 25 == 0) SetForegroundWindow(active);
         return false;
       },
       ForegroundTimeout);
+  if (!came) {
+    HWND foreground = GetForegroundWindow();
+    std::fprintf(stderr, "a window of class %s stays in the foreground instead of one of class %s\n",
+                 foreground ? ClassOf(foreground).c_str() : "(none)", ClassOf(active).c_str());
+  }
+  return came;
 }
 
 void PressKeys(HWND window, const std::vector<WORD>& virtualKeys) {
