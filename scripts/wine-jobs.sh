@@ -25,6 +25,9 @@ wine_job() {
     . "$jobs_here/wine-session.sh"
     session_start headless || exit 1
     trap session_stop EXIT
+    # Wine stacks and activates the windows itself, as Windows does. Left to the window manager, its
+    # rules against focus stealing now and then put a new message box below its owner, out of sight.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
     "$@" </dev/null
   ) >"$log" 2>&1
   echo $? >"$log.rc"

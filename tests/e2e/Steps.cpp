@@ -1,5 +1,6 @@
 #include "e2e/Steps.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -90,7 +91,8 @@ std::optional<Box> Press(EditorDriver& editor, Control button) {
 
 std::optional<Box> PressAndConfirm(EditorDriver& editor, Control button) {
   const auto question = Press(editor, button);
-  if (!question || question->icon != "question") return question;
+  const auto& buttons = question ? question->buttons : std::vector<int>{};
+  if (std::find(buttons.begin(), buttons.end(), IDYES) == buttons.end()) return question;
   if (!editor.Press(*question, IDYES)) return question;
   return editor.WaitBox();
 }
