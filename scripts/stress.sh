@@ -32,7 +32,7 @@ one_run() {
   local r=$1 begun=$SECONDS
   rm -rf "$WINEPREFIX-stress$r"
   wine_job "$log/run$r" "stress$r" whole_suite
-  rm -rf "$WINEPREFIX-stress$r"
+  rm -rf "$WINEPREFIX-stress$r" "$WINEPREFIX-stress$r.lock"
   count_gtest_runs "$log/run$r"
   if [ "$(cat "$log/run$r.rc")" -eq 0 ] && [ "$failed" -eq 0 ]; then
     echo "run $r: green, $passed cases, $((SECONDS - begun)) s"
