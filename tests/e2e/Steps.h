@@ -52,7 +52,9 @@ std::optional<Box> Press(EditorDriver& editor, Control button);
 std::optional<Box> PressAndConfirm(EditorDriver& editor, Control button);
 // Closes the box with OK; true when no other box follows it.
 bool CloseLast(EditorDriver& editor, const Box& box);
-// The editor has handled everything before and shows no box, not even one about to show.
+// Once the editor answers again: true when it shows no box, not even one about to show. For the boxes
+// that follow a box closed or a handler that ran; after a posted click or real input, which may still
+// be on its way, watch with WaitBox(QuietPeriod) instead.
 bool NoBox(const EditorDriver& editor);
 // The editor still runs, answers messages and shows no box.
 bool Answers(const EditorDriver& editor);
