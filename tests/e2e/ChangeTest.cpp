@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/Steps.h"
 #include "e2e/SaveModel.h"
+#include "e2e/Steps.h"
 #include "game/GameMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/FormControls.h"
 #include "item/ItemRecord.h"
 #include "standin/Scenario.h"
 #include "support/EditorDriver.h"
 #include "support/GameDriver.h"
 #include "support/Programs.h"
 #include "support/RemoteWindow.h"
+#include "ui/FormControls.h"
 
 namespace steps {
 

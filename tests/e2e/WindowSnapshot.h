@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/FormControls.h"
 #include "item/ItemRecord.h"
 #include "support/EditorDriver.h"
+#include "ui/FormControls.h"
 
 namespace steps {
 
