@@ -1,57 +1,113 @@
 #!/usr/bin/env bash
-# Sets up, builds both presets and runs every test headless; ends with one summary line.
+# Sets up, builds and runs every test headless. The native tests, the fuzz targets and the Wine suites
+# run side by side, each Wine suite in a prefix ($WINEPREFIX-<suite>) and an X server of its own, and
+# the soak split over several editors at once. Ends with one line counting test cases, then the wall time.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+started=$(date +%s)
 "$here/setup.sh" || exit 1
 . "$here/env.sh"
-. "$here/wine-session.sh"
+. "$here/wine-jobs.sh"
 cd "$VEXMORA_ROOT"
 
-passed=0
-failed=0
-# Adds the counts of a ctest run (its closing line) to the totals; a run without one counts as failed.
-count() {
-  local line
-  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1)
-  if [ -z "$line" ]; then failed=$((failed + 1)); return; fi
-  local f t
-  f=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
-  t=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
-  passed=$((passed + t - f))
-  failed=$((failed + f))
+log=$(mktemp -d)
+cores=$(nproc)
+# The soak's edits, split over this many editors running at once.
+soak_runs=${VEXMORA_SOAK_RUNS:-5}
+bin="$VEXMORA_ROOT/build/win32/bin"
+
+# status LOG COMMAND...: runs COMMAND with its output in LOG and its exit status in LOG.rc.
+status() {
+  local out=$1
+  shift
+  "$@" >"$out" 2>&1
+  echo $? >"$out.rc"
 }
 
-log=$(mktemp -d)
-jobs=$(nproc)
+build() { cmake --preset "$1" && cmake --build --preset "$1" -j "$cores"; }
 
-echo "== native build and unit tests"
-if cmake --preset native >"$log/native-configure" 2>&1 && cmake --build --preset native -j "$jobs" 2>&1 | tail -n 3; then
-  ctest --preset native -j "$jobs" 2>&1 | tee "$log/native" | grep -vE '(Start +[0-9]+:|Test +#[0-9]+: .* Passed)' || true
-  count "$log/native"
+native() { build native && ctest --preset native -j "$cores"; }
+fuzz() { build fuzz && ctest --preset fuzz -j "$cores"; }
+
+# The attaching, reading, writing and template tests once more on a prefix that reports Windows XP.
+xp_suite() {
+  wine winecfg -v winxp
+  local version
+  version=$(wine cmd /c ver | tr -s '\r\n' '  ' | sed -E 's/^ +| +$//g')
+  if grep -q 'Windows 5\.1' <<<"$version"; then
+    echo "check: ok the prefix reports Windows 5.1 ($version)"
+  else
+    echo "check: FAILED the prefix reports \"$version\" instead of Windows 5.1"
+  fi
+  wine "$bin/e2e_tests.exe" \
+    --gtest_filter='Attaching.*:AttachedToGame.*:Reading.*:Editing.*:ItemWriting.*:TemplateFile.*:TemplateInAChineseFolder.*'
+}
+
+# The Win32 build, then its suites side by side.
+wine_suites() {
+  build win32 >"$log/win32-build" 2>&1 || return 1
+  wine_job "$log/win32" win32 wine "$bin/win32_tests.exe" &
+  wine_job "$log/e2e" e2e wine "$bin/e2e_tests.exe" --gtest_filter=-Soak.* &
+  wine_job "$log/xp" xp xp_suite &
+  for ((k = 0; k < soak_runs; ++k)); do
+    VEXMORA_SOAK_SLICE="$k/$soak_runs" wine_job "$log/soak$k" "soak$k" \
+      wine "$bin/e2e_tests.exe" --gtest_filter=Soak.* &
+  done
+  # The rest of the Win32 build's ctest rows: the start without a display and the import checks.
+  status "$log/win32-ctest" ctest --preset win32 -E '^(win32_tests|e2e_tests)$'
+  wait
+}
+
+echo "== building and testing: native, fuzz and Win32 side by side (logs in $log)"
+status "$log/native" native &
+status "$log/fuzz" fuzz &
+status "$log/wine" wine_suites &
+# The committed HEAD rebuilt from two clean clones, its imports checked against Windows XP.
+status "$log/release" "$here/release-check.sh" &
+wait
+
+# report NAME LOG: one line for the part, and when it failed the output of each failed test case (or
+# the end of its output when it names none).
+report() {
+  local rc cases
+  rc=$(cat "$2.rc" 2>/dev/null || echo 1)
+  if [ "$rc" -eq 0 ]; then
+    echo "== $1: ok"
+    return
+  fi
+  echo "== $1: FAILED (exit $rc), its output:"
+  cases=$(tr -d '\r' <"$2" | awk '/^\[ RUN/ {run = 1; text = ""} run {text = text $0 "\n"}
+    /^\[       OK \]/ {run = 0} /^\[  FAILED  \] .*\(/ && run {printf "%s", text; run = 0}')
+  if [ -n "$cases" ]; then echo "$cases"; else tail -n 60 "$2"; fi
+}
+
+report "native build and unit tests" "$log/native"
+count_ctest "$log/native"
+report "fuzz targets, a short run each" "$log/fuzz"
+count_ctest "$log/fuzz"
+if [ "$(cat "$log/wine.rc")" -ne 0 ]; then
+  report "win32 build" "$log/win32-build"
+  failed=$((failed + 1))
 else
-  cat "$log/native-configure"; failed=$((failed + 1))
+  report "win32 tests under Wine" "$log/win32"
+  count_gtest "$log/win32"
+  report "start without a display, imports of the shipped exe" "$log/win32-ctest"
+  count_ctest "$log/win32-ctest"
+  report "end-to-end tests under Wine" "$log/e2e"
+  count_gtest "$log/e2e"
+  report "end-to-end tests on a prefix reporting Windows XP" "$log/xp"
+  grep '^check: ' "$log/xp"
+  count_checks "$log/xp"
+  count_gtest "$log/xp"
+  for ((k = 0; k < soak_runs; ++k)); do
+    report "soak, slice $k of $soak_runs" "$log/soak$k"
+    grep -a '^soak: ' "$log/soak$k" | tr -d '\r'
+    count_gtest "$log/soak$k"
+  done
 fi
-
-echo "== fuzz targets, a short run each"
-if cmake --preset fuzz >"$log/fuzz-configure" 2>&1 && cmake --build --preset fuzz -j "$jobs" 2>&1 | tail -n 1; then
-  ctest --preset fuzz -j "$jobs" 2>&1 | tee "$log/fuzz" | tail -n 3
-  count "$log/fuzz"
-else
-  cat "$log/fuzz-configure"; failed=$((failed + 1))
-fi
-
-echo "== release: the committed HEAD rebuilt from two clean clones, imports checked against Windows XP"
-if "$here/release-check.sh"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
-
-echo "== win32 build and tests under Wine"
-session_start headless
-trap session_stop EXIT
-if cmake --preset win32 >"$log/win32-configure" 2>&1 && cmake --build --preset win32 -j "$jobs" 2>&1 | tail -n 3; then
-  ctest --preset win32 2>&1 | tee "$log/win32"
-  count "$log/win32"
-else
-  cat "$log/win32-configure"; failed=$((failed + 1))
-fi
+report "release check" "$log/release"
+if [ "$(cat "$log/release.rc")" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 
 echo "tests: $passed passed, $failed failed"
+echo "wall time: $(($(date +%s) - started)) s"
 [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/ReadingSteps.h"
+#include "e2e/Steps.h"
 #include "item/ItemRecord.h"
 #include "support/EditorDriver.h"
 #include "support/GameDriver.h"
@@ -19,8 +19,7 @@
 
 namespace {
 
-using namespace reading;
-using namespace std::chrono_literals;
+using namespace steps;
 
 constexpr std::uint32_t HookAddress = 0x46624E;
 constexpr std::uint32_t ItemSlot = 0x48FFF0;
@@ -44,7 +43,7 @@ class DecoyWindow {
  public:
   DecoyWindow(std::wstring className, std::wstring title)
       : thread_([this, className, title] { Run(className, title); }) {
-    WaitUntil([&] { return ready_.load(); }, 5s);
+    WaitUntil([&] { return ready_.load(); }, EffectTimeout);
     if (!window_) {
       thread_.join();
       throw std::runtime_error("cannot create a decoy window");
@@ -166,16 +165,6 @@ struct AttachedToGame : testing::Test {
   }
   static constexpr const char* Captions[] = {"物品种类:武器", "物品种类:防具", "物品种类:药品"};
 
-  // Opens item `index` in the game and reads it, by a click or by Alt+R.
-  static bool OpenAndRead(GameDriver& game, EditorDriver& editor, int index, bool accessKey) {
-    if (!game.OpenItem(index)) return false;
-    if (accessKey)
-      editor.AltKey('r');
-    else
-      editor.ClickAt(Control::CmdRead);
-    return WaitUntil([&] { return editor.Text(Label1(0)) == Captions[index]; }, EffectTimeout);
-  }
-
   GameDriver game{Items()};
   EditorDriver editor;
 };
@@ -196,12 +185,13 @@ TEST_F(AttachedToGame, TheHookedRoutinePublishesEachOpenedItemAndInitStaysOff) {
 
   for (int index : {0, 1, 2}) {
     SCOPED_TRACE(index);
-    EXPECT_TRUE(OpenAndRead(game, editor, index, index == 1));
+    OpenAndRead(game, editor, index, index == 1 ? Pressing::AccessKey : Pressing::Mouse);
+    EXPECT_EQ(editor.Text(Label1(0)), Captions[index]);
     EXPECT_FALSE(editor.Enabled(Control::CmdInit));
     EXPECT_TRUE(editor.Enabled(Control::CmdRead));
   }
   editor.AltKey('i');
-  EXPECT_FALSE(editor.WaitBox(500ms));
+  EXPECT_FALSE(editor.WaitBox(QuietPeriod));
   EXPECT_FALSE(editor.Enabled(Control::CmdInit));
 }
 
@@ -210,12 +200,13 @@ TEST_F(AttachedToGame, ASecondStartAttachesAgainAndLeavesTheGamesCodeAsItWas) {
   const std::vector<std::uint8_t> code = game.ReadBytes(HookAddress - 64, 128);
   ASSERT_EQ(Slice(code, 64, 73), HookBytes);
   PostMessageW(editor.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
-  ASSERT_TRUE(editor.WaitExit(5s));
+  ASSERT_TRUE(editor.WaitExit(EffectTimeout));
 
   EditorDriver again;
   Attach(again);
   EXPECT_EQ(game.ReadBytes(HookAddress - 64, 128), code);
-  EXPECT_TRUE(OpenAndRead(game, again, 1, false));
+  OpenAndRead(game, again, 1, Pressing::Mouse);
+  EXPECT_EQ(again.Text(Label1(0)), Captions[1]);
   EXPECT_EQ(game.Slot(), game.Records()[1]);
   EXPECT_EQ(again.Entries(Control::lstItem), EntriesOf(Items()[1], ArmourAttrStart));
 }

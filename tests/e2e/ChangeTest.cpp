@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/EditorSteps.h"
 #include "e2e/SaveModel.h"
+#include "e2e/Steps.h"
 #include "game/GameMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
@@ -41,7 +41,7 @@ std::vector<ScenarioItem> Items() {
 // Puts a value into a record of the game, as the game does when another item takes the record's place.
 void SetField(const GameDriver& game, int record, std::int32_t offset, std::int32_t value) {
   std::vector<std::uint8_t> bytes(sizeof value);
-  PutLong(bytes, 0, value);
+  Put(bytes, 0, value);
   game.WriteBytes(game.Records()[record] + offset, bytes);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/ReadingSteps.h"
+#include "e2e/Steps.h"
 #include "item/ItemRecord.h"
 #include "support/EditorDriver.h"
 #include "support/GameDriver.h"
@@ -16,17 +16,9 @@
 
 namespace {
 
-using namespace reading;
-using namespace std::chrono_literals;
+using namespace steps;
 
 constexpr int InputBoxDropTwips = 500;
-
-int Dpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
 
 RECT WindowRect(HWND window) {
   RECT rect{};
@@ -48,14 +40,7 @@ struct Editing : testing::Test {
 
   Editing() {
     Attach(editor);
-    Read(0, "物品种类:武器");
-  }
-
-  void Read(int index, const std::string& caption) {
-    game.OpenItem(index);
-    editor.ClickAt(Control::CmdRead);
-    if (!WaitUntil([&] { return editor.Text(Label1(0)) == caption; }, EffectTimeout))
-      throw std::runtime_error("读取(&R) did not show " + caption);
+    OpenAndRead(game, editor, 0, Pressing::Mouse);
   }
 
   std::int32_t GameAttr(int attr) const {
@@ -72,6 +57,11 @@ struct Editing : testing::Test {
 
   bool Closed(const EditorDriver::Box& box) {
     return WaitUntil([&] { return !IsWindow(box.window); }, EffectTimeout);
+  }
+
+  // Typed keys reach the box asynchronously: true once its edit holds `text`.
+  bool Holds(const EditorDriver::Box& box, const std::string& text) {
+    return WaitUntil([&] { return editor.InputText(box) == text; }, EffectTimeout);
   }
 
   GameDriver game{Items()};
@@ -96,11 +86,11 @@ TEST_F(Editing, TheBoxOpensBelowTheWindowsTopAndOkStoresWhatWasTyped) {
   const RECT place = WindowRect(box.window);
   const RECT form = WindowRect(editor.Window());
   EXPECT_EQ(place.left, form.left);
-  EXPECT_NEAR(place.top - form.top, InputBoxDropTwips * Dpi() / 1440.0, 1.0);
+  EXPECT_NEAR(place.top - form.top, InputBoxDropTwips * ScreenDpi() / 1440.0, 1.0);
 
   // The default text is selected, so the keys typed replace it; Enter is OK.
   editor.Keys({'2', '5', '0'});
-  EXPECT_EQ(editor.InputText(box), "250");
+  EXPECT_TRUE(Holds(box, "250")) << editor.InputText(box);
   editor.Keys({VK_RETURN});
   ASSERT_TRUE(Closed(box));
   entries[3] = "回避率-250";
@@ -113,6 +103,7 @@ TEST_F(Editing, TheBoxOpensBelowTheWindowsTopAndOkStoresWhatWasTyped) {
   box = OpenBox(46);
   EXPECT_EQ(editor.InputText(box), "260");
   editor.Keys({VK_SUBTRACT, '7', '5'});
+  ASSERT_TRUE(Holds(box, "-75")) << editor.InputText(box);
   ASSERT_TRUE(editor.Press(box, IDOK));
   entries[46] = "机--75";
   EXPECT_EQ(editor.Entries(Control::lstItem), entries);
@@ -120,6 +111,7 @@ TEST_F(Editing, TheBoxOpensBelowTheWindowsTopAndOkStoresWhatWasTyped) {
   // Blanks and a fraction stay as typed.
   box = OpenBox(10);
   editor.Type(" 12.5 ");
+  ASSERT_TRUE(Holds(box, " 12.5 ")) << editor.InputText(box);
   ASSERT_TRUE(editor.Press(box, IDOK));
   entries[10] = "最大HP- 12.5 ";
   EXPECT_EQ(editor.Entries(Control::lstItem), entries);
@@ -138,36 +130,37 @@ TEST_F(Editing, CancelAndAnEmptyOkKeepTheEntry) {
   ASSERT_EQ(entries.size(), std::size_t(AttrCount));
   struct Case {
     const char* name;
-    std::function<void(EditorDriver&, const EditorDriver::Box&)> answer;
+    std::function<void(Editing&, const EditorDriver::Box&)> answer;
   };
   const Case cases[] = {
       {"a value typed, then Cancel",
-       [](EditorDriver& editor, const EditorDriver::Box& box) {
-         editor.Keys({'9', '9'});
-         editor.Press(box, IDCANCEL);
+       [](Editing& test, const EditorDriver::Box& box) {
+         test.editor.Keys({'9', '9'});
+         EXPECT_TRUE(test.Holds(box, "99"));
+         test.editor.Press(box, IDCANCEL);
        }},
       {"a value typed, then Escape",
-       [](EditorDriver& editor, const EditorDriver::Box&) {
-         editor.Keys({'9', VK_ESCAPE});
+       [](Editing& test, const EditorDriver::Box&) {
+         test.editor.Keys({'9', VK_ESCAPE});
        }},
       {"the field emptied, then Enter",
-       [](EditorDriver& editor, const EditorDriver::Box& box) {
-         editor.Keys({VK_DELETE});
-         EXPECT_EQ(editor.InputText(box), "");
-         editor.Keys({VK_RETURN});
+       [](Editing& test, const EditorDriver::Box& box) {
+         test.editor.Keys({VK_DELETE});
+         EXPECT_TRUE(test.Holds(box, ""));
+         test.editor.Keys({VK_RETURN});
        }},
       {"the field emptied, then OK",
-       [](EditorDriver& editor, const EditorDriver::Box& box) {
-         editor.Keys({VK_BACK});
-         EXPECT_EQ(editor.InputText(box), "");
-         editor.Press(box, IDOK);
+       [](Editing& test, const EditorDriver::Box& box) {
+         test.editor.Keys({VK_BACK});
+         EXPECT_TRUE(test.Holds(box, ""));
+         test.editor.Press(box, IDOK);
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto box = OpenBox(5);
     EXPECT_EQ(editor.InputText(box), "-150");
-    c.answer(editor, box);
+    c.answer(*this, box);
     ASSERT_TRUE(Closed(box));
     EXPECT_EQ(editor.Entries(Control::lstItem), entries);
     EXPECT_FALSE(editor.CurrentBox());
@@ -175,13 +168,14 @@ TEST_F(Editing, CancelAndAnEmptyOkKeepTheEntry) {
 }
 
 TEST_F(Editing, ADoubleClickOnTheEmptyListOfAMedicineOpensNoBox) {
-  Read(1, "物品种类:药品");
+  OpenAndRead(game, editor, 1, Pressing::Mouse);
+  ASSERT_EQ(editor.Text(Label1(0)), "物品种类:药品");
   ASSERT_TRUE(editor.Entries(Control::lstItem).empty());
   ASSERT_TRUE(editor.Usable(Control::lstItem));
   const RECT list = WindowRect(editor.Find(Control::lstItem));
   ASSERT_TRUE(BringToForeground(editor.Window()));
   MouseClick(editor.Window(), {(list.left + list.right) / 2, list.top + 10}, 2);
-  EXPECT_FALSE(editor.WaitBox(500ms));
+  EXPECT_FALSE(editor.WaitBox(QuietPeriod));
   EXPECT_TRUE(editor.Entries(Control::lstItem).empty());
   EXPECT_TRUE(editor.Enabled(Control::FrmHero));
   EXPECT_EQ(editor.Text(Label1(0)), "物品种类:药品");

@@ -14,8 +14,8 @@
 
 #include "app/ProfileFiles.h"
 #include "app/WideText.h"
-#include "e2e/EditorSteps.h"
 #include "e2e/SaveModel.h"
+#include "e2e/Steps.h"
 #include "game/GameMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
@@ -63,14 +63,9 @@ void ExpectErrorAndNothingElse(EditorDriver& editor, const std::optional<Box>& b
   EXPECT_TRUE(Answers(editor));
 }
 
-// Double-clicks attribute entry `h` and confirms `text` in the input box.
+// Edits attribute entry `h` and waits until the list shows it.
 void EditAttr(EditorDriver& editor, int h, const std::string& text) {
-  editor.DoubleClickEntry(h);
-  const auto box = editor.WaitBox();
-  ASSERT_TRUE(box);
-  ASSERT_EQ(box->text, EditPrompt);
-  editor.SetInputText(*box, text);
-  ASSERT_TRUE(editor.Press(*box, IDOK));
+  EditEntry(editor, h, text);
   ASSERT_TRUE(
       WaitUntil([&] { return editor.Entries(Control::lstItem).at(h) == AttrEntry(h, text); }, EffectTimeout));
 }
@@ -78,10 +73,9 @@ void EditAttr(EditorDriver& editor, int h, const std::string& text) {
 // The editor attached to the stand-in game.
 class AttachedEditor : public testing::Test {
  protected:
-  AttachedEditor() { Attach(editor); }
-
-  GameDriver game{Items()};
-  EditorDriver editor;
+  Session session{Items()};
+  GameDriver& game = session.game;
+  EditorDriver& editor = session.editor;
 };
 
 using GameGone = AttachedEditor;

@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "e2e/ReadingSteps.h"
+#include "e2e/Steps.h"
+#include "e2e/WindowSnapshot.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "support/EditorDriver.h"
@@ -21,14 +22,7 @@
 
 namespace {
 
-using namespace reading;
-
-// A drop-down list as the user sees it.
-struct Choice {
-  int selected = -1;
-  std::string text;
-  std::vector<std::string> entries;
-};
+using namespace steps;
 
 template <std::size_t N>
 std::vector<std::string> Texts(const std::array<std::string_view, N>& catalogue) {
@@ -37,79 +31,36 @@ std::vector<std::string> Texts(const std::array<std::string_view, N>& catalogue)
 
 // Entry `index` of the catalogue selected; -1 selects none.
 template <std::size_t N>
-Choice Pick(const std::array<std::string_view, N>& catalogue, int index) {
+ShownList Pick(const std::array<std::string_view, N>& catalogue, int index) {
   return {index, index < 0 ? "" : std::string(catalogue[index]), Texts(catalogue)};
 }
 
 // A value the catalogue has no entry for: shown as its number, in an entry of its own behind the list.
 template <std::size_t N>
-Choice Raw(const std::array<std::string_view, N>& catalogue, std::int32_t value) {
-  Choice choice{int(N), std::to_string(value), Texts(catalogue)};
+ShownList Raw(const std::array<std::string_view, N>& catalogue, std::int32_t value) {
+  ShownList choice{int(N), std::to_string(value), Texts(catalogue)};
   choice.entries.push_back(choice.text);
   return choice;
 }
 
-// What the window shows of an item, control by control.
-struct View {
-  std::string caption;
-  std::vector<std::string> boxes;
-  std::vector<std::string> entries;
-  bool bowFrame = false;
-  Choice head, pattern;
-  std::string speed;
-  int pierce = BST_UNCHECKED;
-  Choice colour;
-  bool save = false, hero = false, read = false;
-};
-
-bool operator==(const Choice& a, const Choice& b) {
-  return a.selected == b.selected && a.text == b.text && a.entries == b.entries;
-}
-
-bool operator==(const View& a, const View& b) {
-  return a.caption == b.caption && a.boxes == b.boxes && a.entries == b.entries && a.bowFrame == b.bowFrame &&
-         a.head == b.head && a.pattern == b.pattern && a.speed == b.speed && a.pierce == b.pierce &&
-         a.colour == b.colour && a.save == b.save && a.hero == b.hero && a.read == b.read;
-}
-
-Choice ChoiceOf(const EditorDriver& editor, Control list) {
-  return {editor.Selected(list), editor.Text(list), editor.Entries(list)};
-}
-
-View Capture(const EditorDriver& editor) {
-  View view;
-  view.caption = editor.Text(Label1(0));
-  for (int i = 0; i < BaseStatCount; ++i) view.boxes.push_back(editor.Text(txtItemNum(i)));
-  view.entries = editor.Entries(Control::lstItem);
-  view.bowFrame = editor.Enabled(Control::frmBow);
-  view.head = ChoiceOf(editor, Control::cbBowDef);
-  view.pattern = ChoiceOf(editor, Control::cbBowCount);
-  view.speed = editor.Text(Control::txtBowSpd);
-  view.pierce = editor.CheckState(Control::ckBow);
-  view.colour = ChoiceOf(editor, Control::cbItemColor);
-  view.save = editor.Enabled(Control::CmdSave);
-  view.hero = editor.Enabled(Control::FrmHero);
-  view.read = editor.Enabled(Control::CmdRead);
-  return view;
-}
-
-void ExpectChoice(const char* list, const Choice& got, const Choice& want) {
+void ExpectChoice(const char* list, const ShownList& got, const ShownList& want) {
   SCOPED_TRACE(list);
   EXPECT_EQ(got.selected, want.selected);
   EXPECT_EQ(got.text, want.text);
   EXPECT_EQ(got.entries, want.entries);
 }
 
-void ExpectView(const View& got, const View& want) {
-  EXPECT_EQ(got.caption, want.caption);
-  EXPECT_EQ(got.boxes, want.boxes);
+// Control by control, so that a failure names the control.
+void ExpectView(const WindowSnapshot& got, const WindowSnapshot& want) {
+  EXPECT_EQ(got.kindCaption, want.kindCaption);
+  EXPECT_EQ(got.baseStats, want.baseStats);
   EXPECT_EQ(got.entries, want.entries);
-  EXPECT_EQ(got.bowFrame, want.bowFrame);
+  EXPECT_EQ(got.arrows, want.arrows);
   ExpectChoice("cbBowDef", got.head, want.head);
   ExpectChoice("cbBowCount", got.pattern, want.pattern);
   EXPECT_EQ(got.speed, want.speed);
-  EXPECT_EQ(got.pierce, want.pierce);
-  ExpectChoice("cbItemColor", got.colour, want.colour);
+  EXPECT_EQ(got.check, want.check);
+  ExpectChoice("cbItemColor", got.color, want.color);
   EXPECT_EQ(got.save, want.save);
   EXPECT_EQ(got.hero, want.hero);
   EXPECT_EQ(got.read, want.read);
@@ -149,70 +100,70 @@ ScenarioItem WithArrows(ScenarioItem item, std::int32_t head, std::int32_t patte
 struct ReadCase {
   const char* name;
   ScenarioItem item;
-  bool accessKey;  // Alt+R instead of a click
+  Pressing press;  // a mouse click or Alt+R
   std::string caption;
   bool baseStats;
   std::int32_t attrStart;  // 0: no attributes
   bool bowFrame;
-  Choice head, pattern;
+  ShownList head, pattern;
   std::string speed;
   int pierce;
-  Choice colour;
+  ShownList colour;
 };
 
 const std::vector<ReadCase>& ReadCases() {
   static const std::vector<ReadCase> cases = {
-      {"bow of class 4", WithArrows(Record("长弓", Weapon, 4, 2, 1), 1, 8, 25, 1), false, "物品种类:武器",
-       true, WeaponAttrStart, true, Pick(ArrowHeadList, 1), Pick(ArrowPatternList, 8), "25", BST_CHECKED,
-       Pick(ColorList, 2)},
-      {"sword of class 6", WithArrows(Record("大剑", Weapon, 6, 0, 2), 3, 3, 99, 0), true, "物品种类:武器",
-       true, WeaponAttrStart, false, Pick(ArrowHeadList, 1), Pick(ArrowPatternList, 8), "25", BST_CHECKED,
-       Pick(ColorList, 0)},
-      {"crossbow of class 5", WithArrows(Record("连弩", Weapon, 5, 3, 3), 2, -1, -7, 2), false,
+      {"bow of class 4", WithArrows(Record("长弓", Weapon, 4, 2, 1), 1, 8, 25, 1), Pressing::Mouse,
+       "物品种类:武器", true, WeaponAttrStart, true, Pick(ArrowHeadList, 1), Pick(ArrowPatternList, 8), "25",
+       BST_CHECKED, Pick(ColorList, 2)},
+      {"sword of class 6", WithArrows(Record("大剑", Weapon, 6, 0, 2), 3, 3, 99, 0), Pressing::AccessKey,
+       "物品种类:武器", true, WeaponAttrStart, false, Pick(ArrowHeadList, 1), Pick(ArrowPatternList, 8), "25",
+       BST_CHECKED, Pick(ColorList, 0)},
+      {"crossbow of class 5", WithArrows(Record("连弩", Weapon, 5, 3, 3), 2, -1, -7, 2), Pressing::Mouse,
        "物品种类:武器", true, WeaponAttrStart, true, Pick(ArrowHeadList, 2), Pick(ArrowPatternList, -1), "-7",
        BST_INDETERMINATE, Pick(ColorList, 3)},
-      {"armour with weapon class 4", Record("铠甲", Armour, 4, 1, 4), false, "物品种类:防具", true,
+      {"armour with weapon class 4", Record("铠甲", Armour, 4, 1, 4), Pressing::Mouse, "物品种类:防具", true,
        ArmourAttrStart, false, Pick(ArrowHeadList, 2), Pick(ArrowPatternList, -1), "-7", BST_INDETERMINATE,
        Pick(ColorList, 1)},
-      {"accessory", Record("指环", Accessory, 4, 1, 5), true, "物品种类:饰品", false, AccessoryAttrStart,
-       false, Pick(ArrowHeadList, 2), Pick(ArrowPatternList, -1), "-7", BST_INDETERMINATE,
+      {"accessory", Record("指环", Accessory, 4, 1, 5), Pressing::AccessKey, "物品种类:饰品", false,
+       AccessoryAttrStart, false, Pick(ArrowHeadList, 2), Pick(ArrowPatternList, -1), "-7", BST_INDETERMINATE,
        Pick(ColorList, 1)},
-      {"medicine", Record("药水", Medicine, 4, 0, 6), false, "物品种类:药品", false, 0, false,
+      {"medicine", Record("药水", Medicine, 4, 0, 6), Pressing::Mouse, "物品种类:药品", false, 0, false,
        Pick(ArrowHeadList, 2), Pick(ArrowPatternList, -1), "-7", BST_INDETERMINATE, Pick(ColorList, 0)},
-      {"special item without a colour", Record("石板", SpecialItem, 5, -1, 7), false, "物品种类:特殊物品",
-       false, 0, false, Pick(ArrowHeadList, 2), Pick(ArrowPatternList, -1), "-7", BST_INDETERMINATE,
-       Pick(ColorList, -1)},
-      {"unknown kind 9", Record("碎片", 9, 4, 2, 8), true, "物品种类:其它", false, 0, false,
+      {"special item without a colour", Record("石板", SpecialItem, 5, -1, 7), Pressing::Mouse,
+       "物品种类:特殊物品", false, 0, false, Pick(ArrowHeadList, 2), Pick(ArrowPatternList, -1), "-7",
+       BST_INDETERMINATE, Pick(ColorList, -1)},
+      {"unknown kind 9", Record("碎片", 9, 4, 2, 8), Pressing::AccessKey, "物品种类:其它", false, 0, false,
        Pick(ArrowHeadList, 2), Pick(ArrowPatternList, -1), "-7", BST_INDETERMINATE, Pick(ColorList, 2)},
-      {"negative kind", Record("怪物", -1, 5, 3, 9), false, "物品种类:其它", false, 0, false,
+      {"negative kind", Record("怪物", -1, 5, 3, 9), Pressing::Mouse, "物品种类:其它", false, 0, false,
        Pick(ArrowHeadList, 2), Pick(ArrowPatternList, -1), "-7", BST_INDETERMINATE, Pick(ColorList, 3)},
       {"bow with negative values and numbers outside every list",
-       WithArrows(Record("魔弓", Weapon, 4, 4, -3), -2, 9, INT_MIN, 5), false, "物品种类:武器", true,
-       WeaponAttrStart, true, Raw(ArrowHeadList, -2), Raw(ArrowPatternList, 9), "-2147483648",
+       WithArrows(Record("魔弓", Weapon, 4, 4, -3), -2, 9, INT_MIN, 5), Pressing::Mouse, "物品种类:武器",
+       true, WeaponAttrStart, true, Raw(ArrowHeadList, -2), Raw(ArrowPatternList, 9), "-2147483648",
        BST_INDETERMINATE, Raw(ColorList, 4)},
-      {"accessory of a colour outside the list", Record("项链", Accessory, 0, -9, 11), true, "物品种类:饰品",
-       false, AccessoryAttrStart, false, Raw(ArrowHeadList, -2), Raw(ArrowPatternList, 9), "-2147483648",
-       BST_INDETERMINATE, Raw(ColorList, -9)},
-      {"bow after numbers outside the lists", WithArrows(Record("猎弓", Weapon, 5, 0, 12), 0, 0, 0, 0), false,
-       "物品种类:武器", true, WeaponAttrStart, true, Pick(ArrowHeadList, 0), Pick(ArrowPatternList, 0), "0",
-       BST_UNCHECKED, Pick(ColorList, 0)},
+      {"accessory of a colour outside the list", Record("项链", Accessory, 0, -9, 11), Pressing::AccessKey,
+       "物品种类:饰品", false, AccessoryAttrStart, false, Raw(ArrowHeadList, -2), Raw(ArrowPatternList, 9),
+       "-2147483648", BST_INDETERMINATE, Raw(ColorList, -9)},
+      {"bow after numbers outside the lists", WithArrows(Record("猎弓", Weapon, 5, 0, 12), 0, 0, 0, 0),
+       Pressing::Mouse, "物品种类:武器", true, WeaponAttrStart, true, Pick(ArrowHeadList, 0),
+       Pick(ArrowPatternList, 0), "0", BST_UNCHECKED, Pick(ColorList, 0)},
   };
   return cases;
 }
 
-View Expected(const ReadCase& c) {
-  View view;
-  view.caption = c.caption;
+WindowSnapshot Expected(const ReadCase& c) {
+  WindowSnapshot view;
+  view.kindCaption = c.caption;
   for (int i = 0; i < BaseStatCount; ++i)
-    view.boxes.push_back(c.baseStats ? std::to_string(c.item.Long(BaseStatOffset + BaseStatStride * i))
-                                     : "0");
+    view.baseStats.push_back(c.baseStats ? std::to_string(c.item.Long(BaseStatOffset + BaseStatStride * i))
+                                         : "0");
   if (c.attrStart) view.entries = EntriesOf(c.item, c.attrStart);
-  view.bowFrame = c.bowFrame;
+  view.arrows = c.bowFrame;
   view.head = c.head;
   view.pattern = c.pattern;
   view.speed = c.speed;
-  view.pierce = c.pierce;
-  view.colour = c.colour;
+  view.check = c.pierce;
+  view.color = c.colour;
   view.save = view.hero = view.read = true;
   return view;
 }
@@ -227,25 +178,10 @@ struct Reading : testing::Test {
 
   Reading() { Attach(editor); }
 
-  void Press(bool accessKey) {
-    if (accessKey)
-      editor.AltKey('r');
-    else
-      editor.ClickAt(Control::CmdRead);
-  }
-
-  // Presses "读取(&R)" and waits until the window shows `want`; the view it last saw.
-  View ReadUntil(const View& want, bool accessKey) {
-    Press(accessKey);
-    View got;
-    WaitUntil([&] { return (got = Capture(editor)) == want; }, EffectTimeout);
-    return got;
-  }
-
-  View OpenAndRead(int index) {
-    const ReadCase& c = ReadCases()[index];
-    if (!game.OpenItem(index)) throw std::runtime_error(std::string("the game cannot open ") + c.name);
-    return ReadUntil(Expected(c), c.accessKey);
+  // Opens the case's item in the game, reads it and returns what the window shows then.
+  WindowSnapshot OpenAndRead(int index) {
+    steps::OpenAndRead(game, editor, index, ReadCases()[index].press);
+    return Capture(editor);
   }
 
   GameDriver game{Items()};
@@ -261,7 +197,7 @@ TEST_F(Reading, EachKindShowsItsRecordInEveryControl) {
 }
 
 TEST_F(Reading, EveryPressReadsTheItemAfreshAndRebuildsTheList) {
-  const View first = OpenAndRead(0);
+  const WindowSnapshot first = OpenAndRead(0);
   ExpectView(first, Expected(ReadCases()[0]));
   ASSERT_FALSE(HasFailure());
 
@@ -269,10 +205,11 @@ TEST_F(Reading, EveryPressReadsTheItemAfreshAndRebuildsTheList) {
   const std::uint32_t record = game.Records()[0];
   game.WriteBytes(record + BaseStatOffset, {0x39, 0x30, 0, 0});
   game.WriteBytes(record + WeaponAttrStart + AttrStride * 46, {0xFF, 0xFF, 0xFF, 0xFF});
-  View want = first;
-  want.boxes[0] = "12345";
+  WindowSnapshot want = first;
+  want.baseStats[0] = "12345";
   want.entries[46] = EntryOf(46, -1);
-  ExpectView(ReadUntil(want, true), want);
+  Read(editor, Pressing::AccessKey);
+  ExpectView(Capture(editor), want);
   EXPECT_EQ(editor.Entries(Control::lstItem).at(46), "机--1");
 }
 
@@ -295,9 +232,9 @@ TEST_F(Reading, AnUnreadableItemAddressShowsAnErrorAndLeavesTheWindowAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const View shown = Capture(editor);
+    const WindowSnapshot shown = Capture(editor);
     c.publish(game);
-    Press(false);
+    Push(editor, Control::CmdRead, Pressing::Mouse);
     const auto box = editor.WaitBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->title, "读取出错");

@@ -10,7 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "e2e/EditorSteps.h"
+#include "e2e/Steps.h"
+#include "e2e/WindowSnapshot.h"
 #include "game/RunTimeError.h"
 #include "game/TextToLong.h"
 #include "item/AttrEntry.h"
@@ -50,42 +51,6 @@ struct SaveInput {
   bool operator==(const SaveInput&) const = default;
 };
 
-// A drop-down list as the window shows it.
-struct ShownList {
-  int selected = -1;
-  std::vector<std::string> entries;
-};
-
-// The item's controls, read from the window once.
-struct Screen {
-  std::string kindCaption;
-  ShownList color;
-  std::vector<std::string> baseStats;
-  std::vector<std::string> entries;
-  bool arrows = false;  // frmBow enabled
-  ShownList head, pattern;
-  std::string speed;
-  int check = BST_UNCHECKED;
-};
-
-inline ShownList CaptureList(const EditorDriver& editor, Control list) {
-  return {editor.Selected(list), editor.Entries(list)};
-}
-
-inline Screen Capture(const EditorDriver& editor) {
-  Screen screen;
-  screen.kindCaption = editor.Text(Label1(0));
-  screen.color = CaptureList(editor, Control::cbItemColor);
-  for (int slot = 0; slot < BaseStatCount; ++slot) screen.baseStats.push_back(editor.Text(txtItemNum(slot)));
-  screen.entries = editor.Entries(Control::lstItem);
-  screen.arrows = editor.Enabled(Control::frmBow);
-  screen.head = CaptureList(editor, Control::cbBowDef);
-  screen.pattern = CaptureList(editor, Control::cbBowCount);
-  screen.speed = editor.Text(Control::txtBowSpd);
-  screen.check = editor.CheckState(Control::ckBow);
-  return screen;
-}
-
 // A drop-down list's value: the selected position, or the number of the extra entry that follows the
 // catalogue's entries.
 inline SaveValue ChoiceOf(const ShownList& list, std::size_t catalogueSize) {
@@ -95,18 +60,18 @@ inline SaveValue ChoiceOf(const ShownList& list, std::size_t catalogueSize) {
 
 // The values a save takes from what the window shows. `unshownPierce` is the ArrowPierce read that the
 // check box could not show: it stands for the greyed box.
-inline SaveInput InputOf(const Screen& screen, std::optional<std::int32_t> unshownPierce = {}) {
+inline SaveInput InputOf(const WindowSnapshot& shown, std::optional<std::int32_t> unshownPierce = {}) {
   SaveInput input;
-  input.color = ChoiceOf(screen.color, ColorList.size());
-  for (int slot = 0; slot < BaseStatCount; ++slot) input.baseStats[slot] = Converted(screen.baseStats[slot]);
+  input.color = ChoiceOf(shown.color, ColorList.size());
+  for (int slot = 0; slot < BaseStatCount; ++slot) input.baseStats[slot] = Converted(shown.baseStats[slot]);
   for (int h = 0; h < AttrCount; ++h)
     input.attrs[h] =
-        h < int(screen.entries.size()) ? EntryConverted(screen.entries[h]) : RunTimeErrorKind::TypeMismatch;
-  input.arrows = screen.arrows;
-  input.head = ChoiceOf(screen.head, ArrowHeadList.size());
-  input.pattern = ChoiceOf(screen.pattern, ArrowPatternList.size());
-  input.speed = Converted(screen.speed);
-  input.pierce = screen.check == BST_INDETERMINATE && unshownPierce ? *unshownPierce : screen.check;
+        h < int(shown.entries.size()) ? EntryConverted(shown.entries[h]) : RunTimeErrorKind::TypeMismatch;
+  input.arrows = shown.arrows;
+  input.head = ChoiceOf(shown.head, ArrowHeadList.size());
+  input.pattern = ChoiceOf(shown.pattern, ArrowPatternList.size());
+  input.speed = Converted(shown.speed);
+  input.pierce = shown.check == BST_INDETERMINATE && unshownPierce ? *unshownPierce : shown.check;
   return input;
 }
 
@@ -136,7 +101,7 @@ inline ModelledSave ModelSave(std::vector<std::uint8_t> record, const SaveInput&
       save.error = *error;
       return false;
     }
-    PutLong(record, offset, std::get<std::int32_t>(value));
+    Put(record, offset, std::get<std::int32_t>(value));
     return true;
   };
   const auto finish = [&] {

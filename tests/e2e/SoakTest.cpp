@@ -1,7 +1,9 @@
 // A long scripted session against the stand-in game: random edits of every kind (boxes, attributes by
 // double click and the input box, colours, arrows, templates), typed for real now and then, and after
 // every save each byte of every record compared with what the window showed applied to the record as
-// it was. VEXMORA_SOAK_EDITS sets the number of edits, VEXMORA_SOAK_SEED the seed.
+// it was. VEXMORA_SOAK_EDITS sets the number of edits, VEXMORA_SOAK_SEED the seed. VEXMORA_SOAK_SLICE
+// "k/n" runs slice k (from 0) of n: its share of the edits, from seed + k, so that n runs side by side
+// make the whole soak.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -12,12 +14,14 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/WideText.h"
-#include "e2e/EditorSteps.h"
 #include "e2e/SaveModel.h"
+#include "e2e/Steps.h"
+#include "e2e/WindowSnapshot.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "support/RemoteWindow.h"
@@ -59,7 +63,7 @@ Choice Shown(std::int32_t value, int catalogueSize) {
 }
 
 // What the window must show, control by control.
-struct View {
+struct WindowModel {
   int record = 0;
   std::int32_t kind = 0;
   Choice color;
@@ -277,7 +281,7 @@ class Soak {
   }
 
   // Everything the window shows against the model.
-  void CheckWindow(const Screen& screen, const std::string& when) {
+  void CheckWindow(const WindowSnapshot& screen, const std::string& when) {
     Expect(screen.kindCaption == KindCaption(window_.kind), "the kind caption " + when);
     CheckChoice(screen.color, window_.color, "cbItemColor", when);
     for (int slot = 0; slot < BaseStatCount; ++slot)
@@ -308,7 +312,8 @@ class Soak {
     keys.insert(keys.end(), Wide(editor_.Text(box)).size(), VK_BACK);
     editor_.Keys(keys);
     editor_.Type(text);
-    Expect(editor_.Text(box) == text, "typing " + text + " gave " + editor_.Text(box));
+    Expect(WaitUntil([&] { return editor_.Text(box) == text; }, EffectTimeout),
+           "typing " + text + " gave " + editor_.Text(box));
   }
 
   // The boxes the user can reach: the hidden ones are not among them.
@@ -348,7 +353,7 @@ class Soak {
       editor_.Press(*box, IDOK);
     } else {
       // The box opens with its text selected, so typing replaces it.
-      BringToForeground(box->window);
+      Expect(BringToForeground(box->window), "the input box does not come to the foreground");
       TypeText(box->window, typed.text);
       PressKeys(box->window, {VK_RETURN});
       Expect(WaitUntil([&] { return !IsWindow(box->window); }, EffectTimeout),
@@ -387,7 +392,7 @@ class Soak {
       return Mismatch("no question before saving the template");
     if (Chance(10)) {
       editor_.Press(*question, IDNO);
-      Expect(!editor_.WaitBox(NoBoxTimeout), "a box after No");
+      Expect(NoBox(editor_), "a box after No");
       return;
     }
     editor_.Press(*question, IDYES);
@@ -459,16 +464,12 @@ class Soak {
       if (!std::holds_alternative<RunTimeErrorKind>(window_.attrs[h].value)) continue;
       ++edits_;
       window_.attrs[h] = Number();
-      editor_.DoubleClickEntry(h);
-      const auto box = editor_.WaitBox();
-      if (!box) return Mismatch("no input box for entry " + std::to_string(h));
-      editor_.SetInputText(*box, window_.attrs[h].text);
-      editor_.Press(*box, IDOK);
+      EditEntry(editor_, h, window_.attrs[h].text);
     }
   }
 
   void Save() {
-    const Screen screen = Capture(editor_);
+    const WindowSnapshot screen = Capture(editor_);
     CheckWindow(screen, "before saving");
     const SaveInput meant = window_.Input();
     Expect(InputOf(screen, window_.unshownPierce) == meant,
@@ -519,7 +520,7 @@ class Soak {
   GameDriver game_;
   EditorDriver editor_;
   std::vector<std::vector<std::uint8_t>> records_;  // as they must be now
-  View window_;
+  WindowModel window_;
   std::vector<std::int32_t> template_;  // the template saved last, none yet
   SaveOutcome lastOutcome_ = SaveOutcome::Saved;
   int edits_ = 0;
@@ -528,10 +529,27 @@ class Soak {
   long long mismatches_ = 0;
 };
 
+// Slice k of n as "k/n"; the whole soak when unset.
+struct Slice {
+  int index = 0, count = 1;
+};
+
+Slice SliceOf(const char* text) {
+  Slice slice;
+  if (!text || !*text) return slice;
+  if (std::sscanf(text, "%d/%d", &slice.index, &slice.count) != 2 || slice.count < 1 || slice.index < 0 ||
+      slice.index >= slice.count)
+    throw std::invalid_argument(std::string("VEXMORA_SOAK_SLICE is not k/n: ") + text);
+  return slice;
+}
+
 TEST(Soak, RandomEditsEverySaveVerifiedByteByByte) {
-  const std::uint32_t seed = std::uint32_t(EnvNumber("VEXMORA_SOAK_SEED", DefaultSeed));
-  const int edits = EnvNumber("VEXMORA_SOAK_EDITS", DefaultEdits);
-  std::printf("soak: seed %u, %d edits planned\n", unsigned(seed), edits);
+  const Slice slice = SliceOf(std::getenv("VEXMORA_SOAK_SLICE"));
+  const std::uint32_t seed = std::uint32_t(EnvNumber("VEXMORA_SOAK_SEED", DefaultSeed)) + slice.index;
+  const int total = EnvNumber("VEXMORA_SOAK_EDITS", DefaultEdits);
+  const int edits = total * (slice.index + 1) / slice.count - total * slice.index / slice.count;
+  std::printf("soak: slice %d of %d, seed %u, %d edits planned\n", slice.index, slice.count, unsigned(seed),
+              edits);
   const auto start = std::chrono::steady_clock::now();
   Soak soak(seed);
   soak.Run(edits);

@@ -8,21 +8,18 @@
 #include <vector>
 
 #include "app/WideText.h"
-#include "e2e/SavingSession.h"
+#include "e2e/Steps.h"
 #include "item/ItemRecord.h"
 #include "support/Programs.h"
 
 namespace {
 
-using saving::Bytes;
-using saving::Differences;
-using saving::Put;
+using namespace steps;
 
 enum Item { Staff, Robe };
 
 std::vector<ScenarioItem> Items() {
-  std::vector<ScenarioItem> items = {saving::Equipment("法杖", Weapon, 60),
-                                     saving::Equipment("长袍", Armour, 8000)};
+  std::vector<ScenarioItem> items = {Equipment("法杖", Weapon, 60), Equipment("长袍", Armour, 8000)};
   items[Staff].Set(WeaponClassOffset, 2);
   return items;
 }
@@ -32,13 +29,6 @@ std::vector<std::int32_t> AttrsOf(const ScenarioItem& item) {
   std::vector<std::int32_t> values;
   for (int h = 0; h < AttrCount; ++h) values.push_back(item.Long(attrStart + AttrStride * h));
   return values;
-}
-
-std::vector<std::string> EntriesOf(const std::vector<std::int32_t>& values) {
-  std::vector<std::string> entries;
-  for (int h = 0; h < AttrCount; ++h)
-    entries.push_back(std::string(AttrName[h]) + "-" + std::to_string(values[h]));
-  return entries;
 }
 
 // The file as a first save writes it: the section, then the 47 keys in index order.
@@ -61,86 +51,86 @@ constexpr char SaveQuestion[] = "确定要更新现有的模板吗?";
 constexpr char LoadQuestion[] = "确定要读取配置文件中的模板吗?";
 
 // Presses a template button, checks the question it asks and answers it.
-void Answer(saving::SavingSession& session, Control button, const std::string& question, int answer) {
-  const auto box = session.Press(button);
+void Answer(EditorDriver& editor, Control button, const std::string& question, int answer) {
+  const auto box = Press(editor, button);
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, question);
   EXPECT_EQ(box->title, "Vexmora");
   EXPECT_EQ(box->icon, "question");
   EXPECT_EQ(box->buttons, (std::vector<int>{IDYES, IDNO}));
   EXPECT_EQ(box->defaultButton, IDYES);
-  ASSERT_TRUE(session.editor.Press(*box, answer));
+  ASSERT_TRUE(editor.Press(*box, answer));
 }
 
 // Expects the box that tells how a command ended, and closes it.
-void ExpectMessage(saving::SavingSession& session, const std::string& text) {
-  const auto box = session.editor.WaitBox();
+void ExpectMessage(EditorDriver& editor, const std::string& text) {
+  const auto box = editor.WaitBox();
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, text);
   EXPECT_EQ(box->title, "Vexmora");
   EXPECT_EQ(box->icon, "information");
   EXPECT_EQ(box->buttons, std::vector<int>{IDOK});
-  ASSERT_TRUE(session.editor.Press(*box, IDOK));
+  ASSERT_TRUE(editor.Press(*box, IDOK));
 }
 
-void SaveTemplate(saving::SavingSession& session) {
-  Answer(session, Control::cmdModSave, SaveQuestion, IDYES);
-  ExpectMessage(session, "存盘成功完成!");
+void SaveTemplate(EditorDriver& editor) {
+  Answer(editor, Control::cmdModSave, SaveQuestion, IDYES);
+  ExpectMessage(editor, "存盘成功完成!");
 }
 
-void LoadTemplate(saving::SavingSession& session) {
-  Answer(session, Control::cmdModRead, LoadQuestion, IDYES);
-  ExpectMessage(session, "读取成功完成!");
+void LoadTemplate(EditorDriver& editor) {
+  Answer(editor, Control::cmdModRead, LoadQuestion, IDYES);
+  ExpectMessage(editor, "读取成功完成!");
 }
 
 // After No: no further box, and the list as it was.
-void ExpectNothingChanged(saving::SavingSession& session, const std::vector<std::string>& entries) {
-  session.Idle();
-  EXPECT_FALSE(session.editor.CurrentBox());
-  EXPECT_EQ(session.editor.Entries(Control::lstItem), entries);
+void ExpectNothingChanged(EditorDriver& editor, const std::vector<std::string>& entries) {
+  EXPECT_TRUE(NoBox(editor));
+  EXPECT_EQ(editor.Entries(Control::lstItem), entries);
 }
 
 struct TemplateFile : testing::Test {
   std::wstring File() const { return Wide(editor.Directory()) + L"\\ZuvOzu.ini"; }
 
-  saving::SavingSession session{Items()};
+  Session session{Items()};
+  GameDriver& game = session.game;
   EditorDriver& editor = session.editor;
 };
 
 TEST_F(TemplateFile, SavingAsksThenWritesTheListInPlainDecimalAndKeepsTheRestOfTheFile) {
-  session.Read(Staff);
+  OpenAndRead(game, editor, Staff);
   // One value typed with real keys, blanks around it; one with a fraction.
   editor.DoubleClickEntry(3);
   const auto input = editor.WaitBox();
   ASSERT_TRUE(input);
   editor.Type(" 7 ");
   editor.Keys({VK_RETURN});
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(input->window); }, saving::EffectTimeout));
-  session.EditEntry(4, "12.5");
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(input->window); }, EffectTimeout));
+  EditEntry(editor, 4, "12.5");
   const std::vector<std::string> entries = editor.Entries(Control::lstItem);
   ASSERT_EQ(entries[3], std::string(AttrName[3]) + "- 7 ");
   ASSERT_EQ(entries[4], std::string(AttrName[4]) + "-12.5");
-  const std::vector<Bytes> game = session.Records();
+  const std::vector<Bytes> records = AllRecords(game);
 
-  Answer(session, Control::cmdModSave, SaveQuestion, IDNO);
-  ExpectNothingChanged(session, entries);
+  Answer(editor, Control::cmdModSave, SaveQuestion, IDNO);
+  ExpectNothingChanged(editor, entries);
   EXPECT_FALSE(Exists(File()));
 
-  SaveTemplate(session);
-  std::vector<std::int32_t> values = AttrsOf(session.game.Items()[Staff]);
+  SaveTemplate(editor);
+  std::vector<std::int32_t> values = AttrsOf(game.Items()[Staff]);
   values[3] = 7;
   values[4] = 12;
   EXPECT_EQ(ReadWholeFile(File()), TemplateText(values));
   // Saving changes neither the list nor the game.
   EXPECT_EQ(editor.Entries(Control::lstItem), entries);
-  EXPECT_EQ(Differences(game, session.Records()), "");
+  EXPECT_EQ(Differences(records, AllRecords(game)), "");
 
   // A second save replaces the 47 values and leaves what else the file holds.
   ASSERT_TRUE(
       WriteWholeFile(File(), "[Notes]\r\nOwner=player\r\n" + ReadWholeFile(File()) + "Comment=kept\r\n"));
-  session.EditEntry(5, "-99");
+  EditEntry(editor, 5, "-99");
   values[5] = -99;
-  SaveTemplate(session);
+  SaveTemplate(editor);
   EXPECT_EQ(ProfileValue(File(), L"Notes", L"Owner"), "player");
   EXPECT_EQ(ProfileValue(File(), L"Mod", L"Comment"), "kept");
   for (int h = 0; h < AttrCount; ++h) {
@@ -150,40 +140,40 @@ TEST_F(TemplateFile, SavingAsksThenWritesTheListInPlainDecimalAndKeepsTheRestOfT
 }
 
 TEST_F(TemplateFile, LoadingAsksThenPutsTheTemplateOntoAnotherItemWhichTakesItOnlyWhenSaved) {
-  session.Read(Staff);
+  OpenAndRead(game, editor, Staff);
   const std::vector<std::string> staff = editor.Entries(Control::lstItem);
   // Before any save there is no template: a notice, and the list stays.
-  Answer(session, Control::cmdModRead, LoadQuestion, IDYES);
-  ExpectMessage(session, "还没有存盘的模板!");
+  Answer(editor, Control::cmdModRead, LoadQuestion, IDYES);
+  ExpectMessage(editor, "还没有存盘的模板!");
   EXPECT_EQ(editor.Entries(Control::lstItem), staff);
   EXPECT_FALSE(Exists(File()));
 
-  session.EditEntry(3, " 7 ");
-  session.EditEntry(4, "12.5");
-  SaveTemplate(session);
-  std::vector<std::int32_t> values = AttrsOf(session.game.Items()[Staff]);
+  EditEntry(editor, 3, " 7 ");
+  EditEntry(editor, 4, "12.5");
+  SaveTemplate(editor);
+  std::vector<std::int32_t> values = AttrsOf(game.Items()[Staff]);
   values[3] = 7;
   values[4] = 12;
 
-  session.Read(Robe);
+  OpenAndRead(game, editor, Robe);
   const std::vector<std::string> robe = editor.Entries(Control::lstItem);
-  ASSERT_EQ(robe, EntriesOf(AttrsOf(session.game.Items()[Robe])));
-  const std::vector<Bytes> before = session.Records();
-  Answer(session, Control::cmdModRead, LoadQuestion, IDNO);
-  ExpectNothingChanged(session, robe);
+  ASSERT_EQ(robe, EntriesOf(AttrsOf(game.Items()[Robe])));
+  const std::vector<Bytes> before = AllRecords(game);
+  Answer(editor, Control::cmdModRead, LoadQuestion, IDNO);
+  ExpectNothingChanged(editor, robe);
 
   // The values come back in plain decimal, at the positions they were saved from.
-  LoadTemplate(session);
+  LoadTemplate(editor);
   EXPECT_EQ(editor.Entries(Control::lstItem), EntriesOf(values));
-  EXPECT_EQ(Differences(before, session.Records()), "");
+  EXPECT_EQ(Differences(before, AllRecords(game)), "");
 
-  const auto saved = session.Press(Control::CmdSave);
+  const auto saved = Press(editor, Control::CmdSave);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->title, "写入成功");
   ASSERT_TRUE(editor.Press(*saved, IDOK));
   std::vector<Bytes> want = before;
   for (int h = 0; h < AttrCount; ++h) Put(want[Robe], ArmourAttrStart + AttrStride * h, values[h]);
-  EXPECT_EQ(Differences(want, session.Records()), "");
+  EXPECT_EQ(Differences(want, AllRecords(game)), "");
 }
 
 // A folder under the temporary folder whose name the ANSI code page holds only as Chinese; removed with
@@ -213,16 +203,18 @@ class ChineseFolder {
 TEST(TemplateInAChineseFolder, IsSavedAndLoadedBesideTheProgram) {
   const ChineseFolder folder;  // outlives the editor, whose program it holds
   const TempFolder elsewhere;
-  saving::SavingSession session(Items(), Utf8(folder.Path()), Utf8(elsewhere.Path()));
-  session.Read(Staff);
-  SaveTemplate(session);
-  const std::vector<std::int32_t> values = AttrsOf(session.game.Items()[Staff]);
+  Session session(Items(), Utf8(folder.Path()), Utf8(elsewhere.Path()));
+  GameDriver& game = session.game;
+  EditorDriver& editor = session.editor;
+  OpenAndRead(game, editor, Staff);
+  SaveTemplate(editor);
+  const std::vector<std::int32_t> values = AttrsOf(game.Items()[Staff]);
   EXPECT_EQ(ReadWholeFile(folder.Path() + L"\\ZuvOzu.ini"), TemplateText(values));
   EXPECT_FALSE(Exists(elsewhere.File(L"ZuvOzu.ini")));
 
-  session.EditEntry(0, "5");
-  LoadTemplate(session);
-  EXPECT_EQ(session.editor.Entries(Control::lstItem), EntriesOf(values));
+  EditEntry(editor, 0, "5");
+  LoadTemplate(editor);
+  EXPECT_EQ(editor.Entries(Control::lstItem), EntriesOf(values));
 }
 
 }  // namespace

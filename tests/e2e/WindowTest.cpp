@@ -15,6 +15,7 @@
 #include "app/Win32Controls.h"
 #include "app/Win32Dialogs.h"
 #include "app/Win32Metrics.h"
+#include "e2e/Steps.h"
 #include "item/ItemRecord.h"
 #include "support/EditorDriver.h"
 #include "support/GameDriver.h"
@@ -22,18 +23,11 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
-int Dpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
+using namespace steps;
 
 RECT PixelRect(Control control) {
   const TwipsRect twips = ClientRectOf(control);
-  const int dpi = Dpi();
+  const int dpi = ScreenDpi();
   return {Pixels(twips.left, dpi), Pixels(twips.top, dpi), Pixels(twips.left + twips.width, dpi),
           Pixels(twips.top + twips.height, dpi)};
 }
@@ -84,6 +78,11 @@ std::string NameOf(HWND window) {
   return window ? "window " + std::to_string(id) : "no focus";
 }
 
+// Whether the focus reaches the control of this name: keys are handled asynchronously.
+bool FocusComesTo(const EditorDriver& editor, const std::string& name) {
+  return WaitUntil([&] { return NameOf(editor.Focus()) == name; }, EffectTimeout);
+}
+
 // The names of the controls that Tab visits, starting from the focus: Tab pressed until the focus comes
 // back where it started, or `limit` times.
 std::vector<std::string> TabWalk(EditorDriver& editor, int limit) {
@@ -92,7 +91,7 @@ std::vector<std::string> TabWalk(EditorDriver& editor, int limit) {
   for (int i = 0; i < limit; ++i) {
     const HWND before = editor.Focus();
     editor.Keys({VK_TAB});
-    WaitUntil([&] { return editor.Focus() != before; }, 2s);
+    WaitUntil([&] { return editor.Focus() != before; }, EffectTimeout);
     if (editor.Focus() == start) return walk;
     walk.push_back(NameOf(editor.Focus()));
   }
@@ -210,8 +209,8 @@ TEST(Window, FixedSizeCentredOnTheScreenWithATaskBarButton) {
 
   RECT client;
   GetClientRect(window, &client);
-  EXPECT_EQ(client.right, Pixels(FormClientWidth, Dpi()));
-  EXPECT_EQ(client.bottom, Pixels(FormClientHeight, Dpi()));
+  EXPECT_EQ(client.right, Pixels(FormClientWidth, ScreenDpi()));
+  EXPECT_EQ(client.bottom, Pixels(FormClientHeight, ScreenDpi()));
   RECT frame;
   GetWindowRect(window, &frame);
   EXPECT_NEAR((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
@@ -221,7 +220,7 @@ TEST(Window, FixedSizeCentredOnTheScreenWithATaskBarButton) {
 TEST(Window, TabVisitsOnlyTheButtonsThatAreEnabledAtStartUp) {
   EditorDriver editor;
   editor.Keys({});
-  EXPECT_EQ(NameOf(editor.Focus()), "CmdInit");
+  EXPECT_TRUE(FocusComesTo(editor, "CmdInit")) << NameOf(editor.Focus());
   EXPECT_EQ(TabWalk(editor, 10), (std::vector<std::string>{"CmdInit", "CmdExit"}));
 }
 
@@ -231,23 +230,22 @@ TEST(Window, LockedFrameTakesNoClicksAndLooksGreyed) {
                           Control::cbItemColor, Control::ckBow, Control::txtBowSpd}) {
     SCOPED_TRACE(LayoutOf(control).name);
     editor.ClickAt(control);
-    Sleep(200);
-    EXPECT_FALSE(editor.CurrentBox());
+    EXPECT_FALSE(editor.WaitBox(QuietPeriod));
     EXPECT_NE(editor.Focus(), editor.Find(control));
   }
   EXPECT_EQ(editor.CheckState(Control::ckBow), BST_UNCHECKED);
   // Greyed text has no black in it; the caption of an enabled control has.
   EXPECT_EQ(CountPixels(editor.Find(Label1(1)), Black), 0);
   EXPECT_EQ(CountPixels(editor.Find(Label1(22)), Black), 0);
-  EXPECT_GT(CountPixels(editor.Find(Control::CmdInit), Black), 0);
+  EXPECT_TRUE(
+      WaitUntil([&] { return CountPixels(editor.Find(Control::CmdInit), Black) > 0; }, EffectTimeout));
 }
 
 TEST(Window, AccessKeysPressOnlyEnabledButtons) {
   EditorDriver editor;
   editor.AltKey('r');
   editor.AltKey('s');
-  Sleep(500);
-  EXPECT_FALSE(editor.CurrentBox());
+  EXPECT_FALSE(editor.WaitBox(QuietPeriod));
   EXPECT_FALSE(editor.Enabled(Control::CmdSave));
   EXPECT_FALSE(editor.Enabled(Control::FrmHero));
 
@@ -270,20 +268,20 @@ TEST(Window, ExitAsksAndOnlyYesEndsTheRun) {
   EXPECT_EQ(box->defaultButton, IDNO);
   EXPECT_EQ(box->icon, "question");
   EXPECT_TRUE(editor.Press(*box, IDNO));
-  EXPECT_FALSE(editor.WaitExit(500ms));
+  EXPECT_FALSE(editor.WaitExit(QuietPeriod));
 
   // Enter presses the focused button; in the box it answers No. Alt+X has left the focus on CmdExit.
   editor.Keys({VK_TAB});
-  ASSERT_EQ(NameOf(editor.Focus()), "CmdInit");
+  ASSERT_TRUE(FocusComesTo(editor, "CmdInit")) << NameOf(editor.Focus());
   editor.Keys({VK_TAB});
-  ASSERT_EQ(NameOf(editor.Focus()), "CmdExit");
+  ASSERT_TRUE(FocusComesTo(editor, "CmdExit")) << NameOf(editor.Focus());
   editor.Keys({VK_RETURN});
   box = editor.WaitBox();
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, "确定要退出修改器吗?");
   editor.Keys({VK_RETURN});
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box->window); }, 5s));
-  EXPECT_FALSE(editor.WaitExit(500ms));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box->window); }, EffectTimeout));
+  EXPECT_FALSE(editor.WaitExit(QuietPeriod));
   EXPECT_TRUE(editor.Enabled(Control::CmdInit));
   EXPECT_EQ(editor.Text(txtItemNum(0)), "0");
 
@@ -291,19 +289,19 @@ TEST(Window, ExitAsksAndOnlyYesEndsTheRun) {
   box = editor.WaitBox();
   ASSERT_TRUE(box);
   EXPECT_TRUE(editor.Press(*box, IDYES));
-  EXPECT_TRUE(editor.WaitExit(5s));
+  EXPECT_TRUE(editor.WaitExit(EffectTimeout));
 }
 
 TEST(Window, CloseBoxAndAltF4EndTheRunWithoutAsking) {
   {
     EditorDriver editor;
     PostMessageW(editor.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_TRUE(editor.WaitExit(5s));
+    EXPECT_TRUE(editor.WaitExit(EffectTimeout));
   }
   EditorDriver editor;
   editor.Keys({});
   PressWithModifier(editor.Window(), VK_MENU, VK_F4);
-  EXPECT_TRUE(editor.WaitExit(5s));
+  EXPECT_TRUE(editor.WaitExit(EffectTimeout));
 }
 
 TEST(Window, ForumLinkIsRedAndOpensTheAddress) {
@@ -312,9 +310,9 @@ TEST(Window, ForumLinkIsRedAndOpensTheAddress) {
   DeleteFileW(log.c_str());
   EditorDriver editor;
   editor.Keys({});
-  EXPECT_GT(CountPixels(editor.Find(Control::Label2), Red), 20);
+  EXPECT_TRUE(WaitUntil([&] { return CountPixels(editor.Find(Control::Label2), Red) > 20; }, EffectTimeout));
   editor.ClickAt(Control::Label2);
-  EXPECT_TRUE(WaitUntil([&] { return !ReadWholeFile(log).empty(); }, 10s));
+  EXPECT_TRUE(WaitUntil([&] { return !ReadWholeFile(log).empty(); }, EffectTimeout));
   EXPECT_EQ(ReadWholeFile(log), ShellUrl(ForumAddress) + "\n");
   EXPECT_FALSE(editor.CurrentBox());
   EXPECT_FALSE(editor.Enabled(Control::CmdRead));
@@ -330,22 +328,11 @@ struct WindowWithItem : testing::Test {
     return items;
   }
 
-  WindowWithItem() {
-    editor.Click(Control::CmdInit);
-    const auto done = editor.WaitBox();
-    if (done) editor.Press(*done, IDOK);
-  }
+  void Read(int item) { OpenAndRead(game, editor, item); }
 
-  void Read(int item) {
-    game.OpenItem(item);
-    editor.Click(Control::CmdRead);
-    WaitUntil(
-        [&] { return editor.Enabled(Control::CmdSave) && editor.Entries(Control::lstItem).size() == 47; },
-        5s);
-  }
-
-  GameDriver game{Items()};
-  EditorDriver editor;
+  Session session{Items()};
+  GameDriver& game = session.game;
+  EditorDriver& editor = session.editor;
 };
 
 TEST_F(WindowWithItem, TabWalksEveryUsableControlInTheTablesOrder) {
@@ -368,13 +355,12 @@ TEST_F(WindowWithItem, TabWalksEveryUsableControlInTheTablesOrder) {
 
   // Alt+I no longer reaches the disabled "初始化(&I)"; Alt+S saves.
   editor.AltKey('i');
-  Sleep(300);
-  EXPECT_FALSE(editor.CurrentBox());
+  EXPECT_FALSE(editor.WaitBox(QuietPeriod));
   editor.AltKey('s');
   const auto saved = editor.WaitBox();
   ASSERT_TRUE(saved);
   EXPECT_TRUE(editor.Press(*saved, IDOK));
-  EXPECT_TRUE(WaitUntil([&] { return !editor.Enabled(Control::FrmHero); }, 5s));
+  EXPECT_TRUE(WaitUntil([&] { return !editor.Enabled(Control::FrmHero); }, EffectTimeout));
   EXPECT_TRUE(editor.Usable(Control::CmdRead));
   EXPECT_NE(editor.Focus(), editor.Find(Control::CmdSave));
 }
@@ -382,8 +368,8 @@ TEST_F(WindowWithItem, TabWalksEveryUsableControlInTheTablesOrder) {
 TEST_F(WindowWithItem, OpenFrameDrawsItsCaptionsInTheTextColour) {
   Read(0);
   editor.Keys({});
-  EXPECT_GT(CountPixels(editor.Find(Label1(1)), Black), 0);
-  EXPECT_GT(CountPixels(editor.Find(Label1(22)), Black), 0);
+  EXPECT_TRUE(WaitUntil([&] { return CountPixels(editor.Find(Label1(1)), Black) > 0; }, EffectTimeout));
+  EXPECT_TRUE(WaitUntil([&] { return CountPixels(editor.Find(Label1(22)), Black) > 0; }, EffectTimeout));
 }
 
 TEST_F(WindowWithItem, Label1ZeroGrowsWithTheKindCaptionAndStaysLeftOfLabel1One) {
@@ -400,7 +386,7 @@ TEST_F(WindowWithItem, Label1ZeroGrowsWithTheKindCaptionAndStaysLeftOfLabel1One)
   GetWindowRect(editor.Find(Label1(0)), &shrunk);
   const RECT vacated{shrunk.right, shrunk.top, shrunk.right + (label.right - label.left) / 2, shrunk.bottom};
   editor.Keys({});
-  EXPECT_EQ(CountPixels(vacated, Black), 0);
+  EXPECT_TRUE(WaitUntil([&] { return CountPixels(vacated, Black) == 0; }, EffectTimeout));
 }
 
 TEST_F(WindowWithItem, DropDownListTakesNoTypedText) {
@@ -408,12 +394,18 @@ TEST_F(WindowWithItem, DropDownListTakesNoTypedText) {
   // Shift+Tab from the first box reaches the colour list.
   editor.ClickAt(txtItemNum(0));
   PressWithModifier(editor.Window(), VK_SHIFT, VK_TAB);
-  ASSERT_EQ(editor.Focus(), editor.Find(Control::cbItemColor));
+  ASSERT_TRUE(WaitUntil([&] { return editor.Focus() == editor.Find(Control::cbItemColor); }, EffectTimeout));
   editor.Type("xyz7");
-  Sleep(200);
+  // Watched for a while: typed text would show in the list's box.
   const std::vector<std::string> entries = editor.Entries(Control::cbItemColor);
-  const std::string shown = editor.Text(Control::cbItemColor);
-  EXPECT_TRUE(std::find(entries.begin(), entries.end(), shown) != entries.end()) << shown;
+  std::string shown;
+  const bool taken = WaitUntil(
+      [&] {
+        shown = editor.Text(Control::cbItemColor);
+        return std::find(entries.begin(), entries.end(), shown) == entries.end();
+      },
+      QuietPeriod);
+  EXPECT_FALSE(taken) << shown;
 }
 
 TEST_F(WindowWithItem, InputBoxStandsBelowTheWindowsTopEdgeWithTheValueSelected) {
@@ -432,7 +424,7 @@ TEST_F(WindowWithItem, InputBoxStandsBelowTheWindowsTopEdgeWithTheValueSelected)
   GetWindowRect(box->window, &boxRect);
   GetWindowRect(editor.Window(), &form);
   EXPECT_EQ(boxRect.left, form.left);
-  EXPECT_EQ(boxRect.top, form.top + Pixels(500, Dpi()));
+  EXPECT_EQ(boxRect.top, form.top + Pixels(500, ScreenDpi()));
   EXPECT_TRUE(editor.Press(*box, IDCANCEL));
   EXPECT_EQ(editor.Entries(Control::lstItem)[5], std::string(AttrName[5]) + "-5");
 }

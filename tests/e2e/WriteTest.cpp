@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/SavingSession.h"
+#include "e2e/Steps.h"
 #include "game/GameMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
@@ -16,21 +16,15 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-using saving::Bytes;
-using saving::Differences;
-using saving::Put;
+using namespace steps;
 
 enum Item { LongBow, Sword, Mail, Ring, Potion, Key, OddBow };
 
 std::vector<ScenarioItem> Items() {
-  std::vector<ScenarioItem> items = {saving::Equipment("长弓", Weapon, 100),
-                                     saving::Equipment("短剑", Weapon, 200),
-                                     saving::Equipment("锁子甲", Armour, 300),
-                                     saving::Equipment("戒指", Accessory, 400),
-                                     ScenarioItem("药水"),
-                                     ScenarioItem("钥匙"),
-                                     saving::Equipment("怪弓", Weapon, 500)};
+  std::vector<ScenarioItem> items = {
+      Equipment("长弓", Weapon, 100),    Equipment("短剑", Weapon, 200), Equipment("锁子甲", Armour, 300),
+      Equipment("戒指", Accessory, 400), ScenarioItem("药水"),           ScenarioItem("钥匙"),
+      Equipment("怪弓", Weapon, 500)};
   items[LongBow]
       .Set(WeaponClassOffset, 4)
       .Set(ArrowHeadOffset, 1)
@@ -80,7 +74,7 @@ Bytes Scrambled(Bytes record) {
 struct ItemWriting : testing::Test {
   // Presses "保存(&S)" and expects the success box; returns once the item frame is locked again.
   void SaveExpectingSuccess() {
-    const auto box = session.Press(Control::CmdSave);
+    const auto box = Press(editor, Control::CmdSave);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text, "写入成功完成!请查看效果吧!");
     EXPECT_EQ(box->title, "写入成功");
@@ -90,7 +84,7 @@ struct ItemWriting : testing::Test {
     EXPECT_TRUE(editor.Enabled(Control::CmdSave));
     EXPECT_TRUE(editor.Enabled(Control::FrmHero));
     ASSERT_TRUE(editor.Press(*box, IDOK));
-    EXPECT_TRUE(WaitUntil([&] { return !editor.Enabled(Control::FrmHero); }, saving::EffectTimeout));
+    EXPECT_TRUE(WaitUntil([&] { return !editor.Enabled(Control::FrmHero); }, EffectTimeout));
     EXPECT_FALSE(editor.Enabled(Control::CmdSave));
     EXPECT_TRUE(editor.Usable(Control::CmdRead));
   }
@@ -98,20 +92,20 @@ struct ItemWriting : testing::Test {
   // Closes an error or refusal box and checks that no other box follows and the item stays open.
   void CloseExpectingItemOpen(const EditorDriver::Box& box) {
     ASSERT_TRUE(editor.Press(box, IDOK));
-    session.Idle();
-    EXPECT_FALSE(editor.WaitBox(300ms));
+    EXPECT_TRUE(NoBox(editor));
     EXPECT_TRUE(editor.Enabled(Control::CmdSave));
     EXPECT_TRUE(editor.Enabled(Control::FrmHero));
   }
 
-  saving::SavingSession session{Items()};
+  Session session{Items()};
+  GameDriver& game = session.game;
   EditorDriver& editor = session.editor;
 };
 
 TEST_F(ItemWriting, ARangedWeaponTakesWhatTheUserEnteredAndNothingElseChanges) {
-  session.Read(LongBow);
+  OpenAndRead(game, editor, LongBow);
   ASSERT_TRUE(editor.Usable(Control::ckBow));
-  std::vector<Bytes> want = session.Records();
+  std::vector<Bytes> want = AllRecords(game);
   Bytes& bow = want[LongBow];
 
   editor.Select(Control::cbItemColor, 3);
@@ -121,7 +115,7 @@ TEST_F(ItemWriting, ARangedWeaponTakesWhatTheUserEnteredAndNothingElseChanges) {
   editor.Keys({VK_END});
   PressWithModifier(editor.Window(), VK_SHIFT, VK_HOME);
   editor.Type("-321");
-  ASSERT_TRUE(WaitUntil([&] { return editor.Text(txtItemNum(0)) == "-321"; }, saving::EffectTimeout));
+  ASSERT_TRUE(WaitUntil([&] { return editor.Text(txtItemNum(0)) == "-321"; }, EffectTimeout));
   Put(bow, BaseStatOffset, -321);
   // The others as pasted, the hidden boxes 12, 13 and 22 among them; blanks around a number are ignored.
   for (int slot = 1; slot < BaseStatCount; ++slot) {
@@ -135,10 +129,10 @@ TEST_F(ItemWriting, ARangedWeaponTakesWhatTheUserEnteredAndNothingElseChanges) {
   ASSERT_TRUE(input);
   editor.Type("-250");
   editor.Keys({VK_RETURN});
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(input->window); }, saving::EffectTimeout));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(input->window); }, EffectTimeout));
   EXPECT_EQ(editor.Entries(Control::lstItem)[3], std::string(AttrName[3]) + "--250");
   Put(bow, WeaponAttrStart + AttrStride * 3, -250);
-  session.EditEntry(46, "90210");
+  EditEntry(editor, 46, "90210");
   Put(bow, WeaponAttrStart + AttrStride * 46, 90210);
 
   editor.Select(Control::cbBowDef, 3);
@@ -148,26 +142,25 @@ TEST_F(ItemWriting, ARangedWeaponTakesWhatTheUserEnteredAndNothingElseChanges) {
   editor.SetText(Control::txtBowSpd, "12.5");
   Put(bow, ArrowSpeedOffset, 12);
   editor.Tick(Control::ckBow);
-  ASSERT_TRUE(
-      WaitUntil([&] { return editor.CheckState(Control::ckBow) == BST_CHECKED; }, saving::EffectTimeout));
+  ASSERT_TRUE(WaitUntil([&] { return editor.CheckState(Control::ckBow) == BST_CHECKED; }, EffectTimeout));
   Put(bow, ArrowPierceOffset, 1);
 
   SaveExpectingSuccess();
-  EXPECT_EQ(Differences(want, session.Records()), "");
+  EXPECT_EQ(Differences(want, AllRecords(game)), "");
 }
 
 TEST_F(ItemWriting, EveryOtherKindTakesOnlyTheFieldsOfItsKind) {
   // A bow read first leaves its arrow values in the arrow controls, which the other kinds must not write.
-  session.Read(LongBow);
+  OpenAndRead(game, editor, LongBow);
   editor.Select(Control::cbBowDef, 2);
   editor.SetText(Control::txtBowSpd, "77");
 
   for (Item item : {Sword, Mail, Ring}) {
-    const ScenarioItem& record = session.game.Items()[item];
+    const ScenarioItem& record = game.Items()[item];
     SCOPED_TRACE(record.name);
-    session.Read(item);
+    OpenAndRead(game, editor, item);
     ASSERT_FALSE(editor.Enabled(Control::frmBow));
-    std::vector<Bytes> want = session.Records();
+    std::vector<Bytes> want = AllRecords(game);
     const std::int32_t kind = record.Long(ItemKindOffset);
     const std::int32_t attrStart = AttrStart(kind).value();
 
@@ -178,40 +171,40 @@ TEST_F(ItemWriting, EveryOtherKindTakesOnlyTheFieldsOfItsKind) {
       editor.SetText(txtItemNum(slot), std::to_string(-(700 + slot)));
       if (HasBaseStats(kind)) Put(want[item], BaseStatOffset + BaseStatStride * slot, -(700 + slot));
     }
-    session.EditEntry(0, "777");
+    EditEntry(editor, 0, "777");
     Put(want[item], attrStart, 777);
-    session.EditEntry(46, "-4321");
+    EditEntry(editor, 46, "-4321");
     Put(want[item], attrStart + AttrStride * 46, -4321);
 
     SaveExpectingSuccess();
-    EXPECT_EQ(Differences(want, session.Records()), "");
+    EXPECT_EQ(Differences(want, AllRecords(game)), "");
   }
 }
 
 TEST_F(ItemWriting, MedicineAndSpecialItemsAreRefusedAfterTheColour) {
   for (Item item : {Potion, Key}) {
-    SCOPED_TRACE(session.game.Items()[item].name);
-    session.Read(item);
+    SCOPED_TRACE(game.Items()[item].name);
+    OpenAndRead(game, editor, item);
     ASSERT_TRUE(editor.Entries(Control::lstItem).empty());
-    std::vector<Bytes> want = session.Records();
+    std::vector<Bytes> want = AllRecords(game);
     editor.Select(Control::cbItemColor, 3);
     Put(want[item], ColorIndexOffset, 3);
     editor.SetText(txtItemNum(0), "123");
 
-    const auto box = session.Press(Control::CmdSave);
+    const auto box = Press(editor, Control::CmdSave);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text, "无法修改此类物品!");
     EXPECT_EQ(box->title, "Vexmora");
     EXPECT_EQ(box->icon, "information");
     EXPECT_EQ(box->buttons, std::vector<int>{IDOK});
     CloseExpectingItemOpen(*box);
-    EXPECT_EQ(Differences(want, session.Records()), "");
+    EXPECT_EQ(Differences(want, AllRecords(game)), "");
   }
 }
 
 TEST_F(ItemWriting, LettersInABaseStatBoxStopTheSaveAtThatBox) {
-  session.Read(Sword);
-  std::vector<Bytes> want = session.Records();
+  OpenAndRead(game, editor, Sword);
+  std::vector<Bytes> want = AllRecords(game);
   const std::vector<Bytes> before = want;
   editor.Select(Control::cbItemColor, 0);
   Put(want[Sword], ColorIndexOffset, 0);
@@ -220,16 +213,16 @@ TEST_F(ItemWriting, LettersInABaseStatBoxStopTheSaveAtThatBox) {
     if (slot < 5) Put(want[Sword], BaseStatOffset + BaseStatStride * slot, 900 + slot);
   }
   editor.SetText(txtItemNum(5), "abc");
-  session.EditEntry(0, "1");
+  EditEntry(editor, 0, "1");
 
-  auto box = session.Press(Control::CmdSave);
+  auto box = Press(editor, Control::CmdSave);
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, "魔命: 类型不匹配");
   EXPECT_EQ(box->title, "Vexmora");
   EXPECT_EQ(box->icon, "error");
   EXPECT_EQ(box->buttons, std::vector<int>{IDOK});
   CloseExpectingItemOpen(*box);
-  EXPECT_EQ(Differences(want, session.Records()), "");
+  EXPECT_EQ(Differences(want, AllRecords(game)), "");
 
   // Everything the user entered is still there: mending the one box lets the save through.
   EXPECT_EQ(editor.Text(txtItemNum(5)), "abc");
@@ -239,32 +232,32 @@ TEST_F(ItemWriting, LettersInABaseStatBoxStopTheSaveAtThatBox) {
     Put(want[Sword], BaseStatOffset + BaseStatStride * slot, 900 + slot);
   Put(want[Sword], WeaponAttrStart, 1);
   SaveExpectingSuccess();
-  EXPECT_EQ(Differences(want, session.Records()), "");
+  EXPECT_EQ(Differences(want, AllRecords(game)), "");
 }
 
 TEST_F(ItemWriting, WithoutEditsEveryFieldGetsBackWhatWasReadEvenValuesTheListsLack) {
   for (Item item : {LongBow, Sword, Mail, Ring, OddBow}) {
-    const ScenarioItem& record = session.game.Items()[item];
+    const ScenarioItem& record = game.Items()[item];
     SCOPED_TRACE(record.name);
-    session.Read(item);
-    // The game changes every byte of the record but its kind and class meanwhile: only what the save
-    // writes comes back.
-    const Bytes read = session.Record(item);
-    session.game.WriteBytes(session.game.Records()[item], Scrambled(read));
-    std::vector<Bytes> want = session.Records();
+    OpenAndRead(game, editor, item);
+    // The game changes every byte of the record but its kind and class meanwhile: only what the save writes
+    // comes back.
+    const Bytes read = RecordBytes(game, item);
+    game.WriteBytes(game.Records()[item], Scrambled(read));
+    std::vector<Bytes> want = AllRecords(game);
     for (std::int32_t field : SavedFields(record))
       std::copy_n(read.begin() + field, sizeof(std::int32_t), want[item].begin() + field);
 
     SaveExpectingSuccess();
-    EXPECT_EQ(Differences(want, session.Records()), "");
+    EXPECT_EQ(Differences(want, AllRecords(game)), "");
   }
 }
 
 TEST_F(ItemWriting, AnItemFreedOrAGameEndedAfterReadingGivesAnErrorAndNoSuccess) {
-  session.Read(Mail);
-  std::vector<Bytes> before = session.Records();
-  ASSERT_TRUE(session.game.FreeItem(Mail));
-  auto box = session.Press(Control::CmdSave);
+  OpenAndRead(game, editor, Mail);
+  std::vector<Bytes> before = AllRecords(game);
+  ASSERT_TRUE(game.FreeItem(Mail));
+  auto box = Press(editor, Control::CmdSave);
   ASSERT_TRUE(box);
   // Where the platform still reads the freed memory, it holds no armour any more.
   EXPECT_TRUE(box->text == KindUnreadText || box->text == ItemChangedText) << box->text;
@@ -273,18 +266,18 @@ TEST_F(ItemWriting, AnItemFreedOrAGameEndedAfterReadingGivesAnErrorAndNoSuccess)
   CloseExpectingItemOpen(*box);
   for (int item : {LongBow, Sword, Ring, Potion, Key, OddBow}) {
     SCOPED_TRACE(item);
-    EXPECT_EQ(Differences(before[item], session.Record(item)), "");
+    EXPECT_EQ(Differences(before[item], RecordBytes(game, item)), "");
   }
 
-  session.Read(Ring);
-  session.game.End();
-  box = session.Press(Control::CmdSave);
+  OpenAndRead(game, editor, Ring);
+  game.End();
+  box = Press(editor, Control::CmdSave);
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, GameEndedMessage);
   EXPECT_EQ(box->title, "Vexmora");
   EXPECT_EQ(box->icon, "error");
   ASSERT_TRUE(editor.Press(*box, IDOK));
-  EXPECT_TRUE(WaitUntil([&] { return editor.Enabled(Control::CmdInit); }, saving::EffectTimeout));
+  EXPECT_TRUE(WaitUntil([&] { return editor.Enabled(Control::CmdInit); }, EffectTimeout));
   EXPECT_FALSE(editor.Enabled(Control::CmdSave));
   EXPECT_TRUE(editor.Running());
 }

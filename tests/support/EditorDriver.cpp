@@ -12,7 +12,8 @@ namespace {
 
 constexpr wchar_t EditorProgram[] = L"Vexmora.exe";
 constexpr wchar_t EditorCaption[] = L"Vexmora V0.2 By Tobrecht";
-constexpr auto StartTimeout = std::chrono::seconds(20);
+// Generous: Wine starts programs slowly on a loaded machine, and the wait ends once the window shows.
+constexpr auto StartTimeout = std::chrono::seconds(60);
 
 POINT Middle(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 
@@ -121,6 +122,8 @@ void EditorDriver::Select(Control list, int index) { SelectEntry(Require(list), 
 void EditorDriver::Tick(Control box) { ClickAt(box); }
 
 HWND EditorDriver::Focus() const { return FocusOf(window_); }
+
+void EditorDriver::Idle() const { SendWithTimeout(window_, WM_NULL); }
 
 std::optional<EditorDriver::Box> EditorDriver::WaitBox(std::chrono::milliseconds timeout) const {
   return WaitOwnedBox(window_, timeout, {MessageBoxTextId, InputBoxPromptId});

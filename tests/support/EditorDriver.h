@@ -58,16 +58,19 @@ class EditorDriver {
   void Select(Control list, int index);  // selects an entry and notifies the window, as a pick does
   void Tick(Control box);                // clicks the check box with the mouse
   HWND Focus() const;                    // the editor's focused control
+  // Returns once the editor's thread answers a message: a handler that was running has ended, or shows
+  // a box. Posted clicks and real input that are still queued may come after.
+  void Idle() const;
 
   // Boxes. WaitBox waits for a message box or the input box owned by the editor.
-  std::optional<Box> WaitBox(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  std::optional<Box> WaitBox(std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
   std::optional<Box> CurrentBox() const;        // the box shown now, without waiting
   bool Press(const Box& box, int buttonId);     // presses a button of the box; true once it has closed
   std::string InputText(const Box& box) const;  // the input box's edit text
   void SetInputText(const Box& box, const std::string& text);
 
   // The process.
-  bool WaitExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  bool WaitExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));
   bool Running() const;
   DWORD ExitCode() const;  // STILL_ACTIVE while it runs
 

@@ -12,8 +12,9 @@ namespace {
 
 constexpr wchar_t GameClass[] = L"SHADOW_FLARE";
 constexpr std::uint32_t GameItemSlot = 0x48FFF0;
-constexpr auto StartTimeout = std::chrono::seconds(20);
-constexpr UINT AnswerMilliseconds = 5000;
+// Generous: a loaded machine is slow, and each wait ends as soon as its condition holds.
+constexpr auto StartTimeout = std::chrono::seconds(60);
+constexpr UINT AnswerMilliseconds = 20000;
 
 std::string Hex(std::uint32_t value) {
   char text[16];

@@ -1,6 +1,8 @@
 #include "support/RemoteWindow.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -9,8 +11,11 @@
 
 namespace {
 
-constexpr UINT AnswerMilliseconds = 5000;
-constexpr auto ForegroundTimeout = std::chrono::seconds(3);
+// Generous deadlines: a loaded machine is slow to answer, and a wait ends as soon as its condition holds.
+constexpr UINT AnswerMilliseconds = 20000;
+constexpr auto ForegroundTimeout = std::chrono::seconds(20);
+// A box is painted soon after it shows, but on a loaded machine that can take seconds.
+constexpr auto PaintTimeout = std::chrono::seconds(20);
 
 struct DescendantSearch {
   int id;
@@ -26,12 +31,13 @@ BOOL CALLBACK MatchId(HWND window, LPARAM context) {
 
 struct BoxSearch {
   HWND owner;
+  bool visibleOnly;
   HWND found = nullptr;
 };
 
 BOOL CALLBACK MatchBox(HWND window, LPARAM context) {
   auto& search = *reinterpret_cast<BoxSearch*>(context);
-  if (GetWindow(window, GW_OWNER) != search.owner || !IsWindowVisible(window) ||
+  if (GetWindow(window, GW_OWNER) != search.owner || (search.visibleOnly && !IsWindowVisible(window)) ||
       ClassOf(window) != "#32770") {
     return TRUE;
   }
@@ -41,14 +47,12 @@ BOOL CALLBACK MatchBox(HWND window, LPARAM context) {
 
 bool IsList(HWND window) { return ClassOf(window) == "ListBox"; }
 
-// The thread has taken every message before one sent now, twice over, so queued input has been read.
-// The input may have closed the window; then there is nothing to wait for.
+// The window's thread answers again after the input. That says nothing about whether the input has
+// been handled (a thread takes sent messages before input): callers wait for the input's effect. The
+// input may have closed the window; then there is nothing to wait for.
 void Settle(HWND window) {
-  for (int i = 0; i < 2; ++i) {
-    DWORD_PTR result;
-    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, AnswerMilliseconds, &result)) return;
-    Sleep(20);
-  }
+  DWORD_PTR result;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, AnswerMilliseconds, &result);
 }
 
 bool IsExtended(WORD key) {
@@ -142,7 +146,8 @@ BOOL CALLBACK FindIconStatic(HWND child, LPARAM context) {
 }
 
 // A box's icon lives in the box's process, where this one cannot read it; its pixels on the screen are
-// compared with the system's icons drawn here instead. Waits a little for the box to be painted.
+// compared with the system's icons drawn here instead, once the box has been painted: until one of them
+// shows, or the box goes, or the deadline passes.
 std::string IconOf(HWND box) {
   HWND iconStatic = nullptr;
   EnumChildWindows(box, FindIconStatic, reinterpret_cast<LPARAM>(&iconStatic));
@@ -153,9 +158,11 @@ std::string IconOf(HWND box) {
   };
   const int size = GetSystemMetrics(SM_CXICON);
   std::string name;
-  WaitUntil(
+  double closest = 0;
+  POINT corner{0, 0};
+  const bool shown = WaitUntil(
       [&] {
-        POINT corner{0, 0};
+        corner = {0, 0};
         ClientToScreen(iconStatic, &corner);
         const std::vector<std::uint32_t> screen = Pixels(size, [&](HDC dc) {
           HDC screenDc = GetDC(nullptr);
@@ -166,14 +173,24 @@ std::string IconOf(HWND box) {
         for (const Known& known : {Known{IDI_INFORMATION, "information"}, Known{IDI_ERROR, "error"},
                                    Known{IDI_QUESTION, "question"}, Known{IDI_WARNING, "warning"}}) {
           const double likeness = Likeness(screen, LoadIconW(nullptr, known.id), size);
+          closest = std::max(closest, likeness);
           if (likeness > best) {
             best = likeness;
             name = known.name;
           }
         }
-        return !name.empty();
+        return !name.empty() || !IsWindowVisible(box);
       },
-      std::chrono::seconds(1));
+      PaintTimeout);
+  if (!shown) {
+    // Says why, for the test that then fails on an unknown icon.
+    const POINT middle{corner.x + size / 2, corner.y + size / 2};
+    HWND over = WindowFromPoint(middle);
+    std::fprintf(stderr, "the box's icon at (%ld, %ld) is none of the system's (%.0f %% alike at best); %s\n",
+                 long(corner.x), long(corner.y), closest * 100,
+                 over == iconStatic ? "nothing covers it"
+                                    : ("a window of class " + ClassOf(over) + " is on top").c_str());
+  }
   return name;
 }
 
@@ -193,6 +210,13 @@ std::string WindowText(HWND window) {
   std::wstring text(length + 1, L'\0');
   text.resize(SendWithTimeout(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
   return Utf8(text);
+}
+
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi;
 }
 
 std::string ClassOf(HWND window) {
@@ -262,7 +286,7 @@ RECT EntryRect(HWND list, int index) {
 }
 
 std::optional<Box> FindOwnedBox(HWND owner, const std::vector<int>& textIds) {
-  BoxSearch search{owner};
+  BoxSearch search{owner, true};
   EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
   if (!search.found) return std::nullopt;
   Box box;
@@ -284,6 +308,12 @@ std::optional<Box> FindOwnedBox(HWND owner, const std::vector<int>& textIds) {
   return box;
 }
 
+bool HasOwnedDialog(HWND owner) {
+  BoxSearch search{owner, false};
+  EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
+  return search.found != nullptr;
+}
+
 std::optional<Box> WaitOwnedBox(HWND owner, std::chrono::milliseconds timeout,
                                 const std::vector<int>& textIds) {
   std::optional<Box> box;
@@ -300,10 +330,24 @@ bool PressBoxButton(const Box& box, int buttonId, std::chrono::milliseconds time
 
 bool BringToForeground(HWND window) {
   HWND top = GetAncestor(window, GA_ROOT);
-  HWND active = GetLastActivePopup(top);
-  if (GetForegroundWindow() == active) return true;
-  SetForegroundWindow(active);
-  return WaitUntil([&] { return GetForegroundWindow() == active; }, ForegroundTimeout);
+  // Asked again now and then: the window manager may let a window that was closing just now take the
+  // focus back after the first request.
+  int polls = 0;
+  HWND active = nullptr;
+  const bool came = WaitUntil(
+      [&] {
+        active = GetLastActivePopup(top);
+        if (GetForegroundWindow() == active) return true;
+        if (polls++ % 25 == 0) SetForegroundWindow(active);
+        return false;
+      },
+      ForegroundTimeout);
+  if (!came) {
+    HWND foreground = GetForegroundWindow();
+    std::fprintf(stderr, "a window of class %s stays in the foreground instead of one of class %s\n",
+                 foreground ? ClassOf(foreground).c_str() : "(none)", ClassOf(active).c_str());
+  }
+  return came;
 }
 
 void PressKeys(HWND window, const std::vector<WORD>& virtualKeys) {
@@ -346,6 +390,13 @@ void MouseClick(HWND window, POINT screen, int clicks) {
   // The pointer comes to rest over the spot before the button goes down: sent in one batch with the
   // move, the first click of a Wine session was lost in about one run of three.
   Send({move});
+  const bool moved = WaitUntil(
+      [&] {
+        POINT now{};
+        return GetCursorPos(&now) && std::abs(now.x - screen.x) <= 1 && std::abs(now.y - screen.y) <= 1;
+      },
+      ForegroundTimeout);
+  if (!moved) throw std::runtime_error("the pointer did not come to the spot to click");
   Settle(window);
   std::vector<INPUT> inputs;
   for (int i = 0; i < clicks; ++i) {

@@ -12,6 +12,8 @@
 
 LRESULT SendWithTimeout(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
+int ScreenDpi();  // dots per inch of the screen, by which the editor scales its twips
+
 std::string WindowText(HWND window);  // WM_GETTEXT
 std::string ClassOf(HWND window);
 HWND FindDescendant(HWND root, int id);         // among all descendants, nullptr when none has the id
@@ -36,15 +38,17 @@ struct Box {
 inline constexpr int MessageBoxTextId = 0xFFFF;
 // The first visible dialog box owned by `owner`, or nothing.
 std::optional<Box> FindOwnedBox(HWND owner, const std::vector<int>& textIds = {MessageBoxTextId});
+// Whether `owner` has a dialog box at all, shown or not yet shown.
+bool HasOwnedDialog(HWND owner);
 std::optional<Box> WaitOwnedBox(HWND owner, std::chrono::milliseconds timeout,
                                 const std::vector<int>& textIds = {MessageBoxTextId});
 // Presses the box's button as a click does and waits until the box has gone; false when it stays.
 bool PressBoxButton(const Box& box, int buttonId,
-                    std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                    std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
 // Real input through SendInput, to whatever window has the focus. Each returns once the window's thread
-// has answered a message after the input, so that the input has usually been handled; tests still wait
-// for its effects.
+// answers a message after the input; the input itself may still be on its way, so tests wait for its
+// effects.
 bool BringToForeground(HWND window);  // activates it; true once it is the foreground window
 void PressKeys(HWND window, const std::vector<WORD>& virtualKeys);  // each pressed and released in turn
 void PressWithModifier(HWND window, WORD modifier, WORD virtualKey);

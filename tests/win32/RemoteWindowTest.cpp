@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr auto Patience = std::chrono::seconds(5);
+constexpr auto Patience = std::chrono::seconds(20);
 
 struct GameWindow : testing::Test {
   GameDriver game;

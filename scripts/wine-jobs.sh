@@ -1,0 +1,70 @@
+# Sourced by the run scripts: runs test programs of the Win32 build side by side, each in a Wine prefix
+# and an X server of its own, and counts test cases in their output.
+#
+# wine_job LOG SUFFIX COMMAND...: runs COMMAND (a shell command or function that starts Wine programs)
+#   with WINEPREFIX="$WINEPREFIX-SUFFIX", copied from $WINEPREFIX when it does not exist yet, in a
+#   session of its own; its output goes to LOG and its exit status to LOG.rc.
+# count_cases LOG: adds the test cases that LOG reports to $passed and $failed.
+# The programs find the Win32 build in $VEXMORA_BIN (default build/win32/bin).
+
+jobs_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+passed=${passed:-0}
+failed=${failed:-0}
+
+wine_job() {
+  local log=$1 suffix=$2
+  shift 2
+  (
+    export VEXMORA_PREFIX_SOURCE=$WINEPREFIX
+    export WINEPREFIX="$WINEPREFIX-$suffix"
+    export VEXMORA_BIN=${VEXMORA_BIN:-$VEXMORA_ROOT/build/win32/bin}
+    # The stand-in browser notes what the forum link opens, in a file of this job's own.
+    export VEXMORA_OPENED_LOG="$log.opened"
+    export PATH="$VEXMORA_ROOT/tests/e2e/browser:$PATH"
+    "$jobs_here/wine-prefix.sh" || exit 1
+    . "$jobs_here/wine-session.sh"
+    session_start headless || exit 1
+    trap session_stop EXIT
+    # Wine stacks and activates the windows itself, as Windows does. Left to the window manager, its
+    # rules against focus stealing now and then put a new message box below its owner, out of sight.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+    "$@" </dev/null
+  ) >"$log" 2>&1
+  echo $? >"$log.rc"
+}
+
+# Adds one case for a line "check: ok ..." or "check: FAILED ..." that a job prints itself.
+count_checks() {
+  local ok bad
+  ok=$(grep -c '^check: ok ' "$1")
+  bad=$(grep -c '^check: FAILED ' "$1")
+  passed=$((passed + ok))
+  failed=$((failed + bad))
+}
+
+# GoogleTest ends with "[  PASSED  ] N tests." and, when some failed, "[  FAILED  ] M tests, listed
+# below:". A program that ends without its summary, or fails without naming a failed case, counts as one
+# failed case.
+count_gtest() {
+  local log=$1 rc ok bad
+  rc=$(cat "$log.rc" 2>/dev/null || echo 1)
+  ok=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\..*/\1/p' "$log" | tail -n 1)
+  bad=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below.*/\1/p' "$log" | tail -n 1)
+  passed=$((passed + ${ok:-0}))
+  failed=$((failed + ${bad:-0}))
+  if [ -z "$ok" ] || { [ "$rc" -ne 0 ] && [ -z "$bad" ]; }; then failed=$((failed + 1)); fi
+}
+
+# ctest ends with "P% tests passed, F tests failed out of T".
+count_ctest() {
+  local line f t
+  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1)
+  if [ -z "$line" ]; then
+    failed=$((failed + 1))
+    return
+  fi
+  f=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
+  t=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+  passed=$((passed + t - f))
+  failed=$((failed + f))
+}
