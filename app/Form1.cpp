@@ -6,6 +6,7 @@
 
 #include "app/CmdExit.h"
 #include "app/ExeDirectory.h"
+#include "app/FormFrame.h"
 #include "app/FormLoad.h"
 #include "app/ForumLink.h"
 #include "app/Layout.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr wchar_t WindowClassName[] = L"Vexmora.Form1";
 constexpr int IconId = 1;
-// Fixed single border: a caption with system menu and close box, neither minimise nor maximise box.
-// Without WS_CLIPCHILDREN, since the window paints the ground inside the frames: group boxes leave it to
-// their parent.
-constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD FormExStyle = WS_EX_APPWINDOW;
 constexpr COLORREF LinkColour = RGB(255, 0, 0);
 
 std::string ExeDirectory() {
@@ -54,14 +50,10 @@ bool RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
 bool Form1::Show() {
   if (!RegisterFormClass(instance_, WindowProc)) return false;
   const int dpi = SystemDpi();
-  RECT frame{0, 0, Pixels(FormClientWidth, dpi), Pixels(FormClientHeight, dpi)};
-  AdjustWindowRectEx(&frame, FormStyle, FALSE, FormExStyle);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  CreateWindowExW(FormExStyle, WindowClassName, Wide(FormStoredCaption).c_str(), FormStyle, left, top, width,
-                  height, nullptr, nullptr, instance_, this);
+  const RECT frame = CentredFormFrame(dpi);
+  CreateWindowExW(FormFrameExStyle, WindowClassName, Wide(FormStoredCaption).c_str(), FormFrameStyle,
+                  frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                  instance_, this);
   if (!hwnd_) return false;
   controls.Create(hwnd_, FormFont(), dpi);
   Form_Load(controls, objIni, ExeDirectory());

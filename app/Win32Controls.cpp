@@ -2,42 +2,14 @@
 
 #include <string>
 
+#include "app/ControlWindows.h"
 #include "app/Layout.h"
 #include "app/WideText.h"
 
 namespace {
 
-struct WindowClass {
-  const wchar_t* name;
-  DWORD style;
-  DWORD exStyle;
-};
-
-WindowClass ClassOf(const ControlLayout& row) {
-  switch (row.kind) {
-    case ControlKind::CommandButton:
-      return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
-    case ControlKind::Frame:
-      return {L"BUTTON", BS_GROUPBOX, 0};
-    case ControlKind::PictureBox:
-      return {L"STATIC", SS_LEFT, 0};
-    case ControlKind::TextBox:
-      return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
-    case ControlKind::DropDownList:
-      return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
-    case ControlKind::ListBox:
-      return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
-    case ControlKind::CheckBox:
-      // Three states, set by the program; a click is turned into ticked or unticked by the window.
-      return {L"BUTTON", BS_3STATE | WS_TABSTOP, 0};
-    case ControlKind::Label:
-      return {L"STATIC", SS_LEFT | SS_NOPREFIX | (row.control == Control::Label2 ? SS_NOTIFY : 0u), 0};
-  }
-  return {L"STATIC", 0, 0};
-}
-
-// An opened drop-down list shows all the entries of the longest list, the arrow patterns.
-constexpr int DroppedEntries = 9;
+// Background, border and contents, painted before RedrawWindow returns.
+constexpr UINT FullRedraw = RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW;
 
 std::wstring TextOf(HWND window) {
   std::wstring text(GetWindowTextLengthW(window), L'\0');
@@ -45,34 +17,51 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
+// A memory device context with the form's font, to measure captions without a window's own.
+class CaptionMeasure {
+ public:
+  explicit CaptionMeasure(HFONT font) : dc_(CreateCompatibleDC(nullptr)), before_(SelectObject(dc_, font)) {}
+  ~CaptionMeasure() {
+    SelectObject(dc_, before_);
+    DeleteDC(dc_);
+  }
+  CaptionMeasure(const CaptionMeasure&) = delete;
+  CaptionMeasure& operator=(const CaptionMeasure&) = delete;
+
+  SIZE Of(const std::wstring& caption) const {
+    RECT size{};
+    DrawTextW(dc_, caption.c_str(), int(caption.size()), &size, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    return {size.right, size.bottom};
+  }
+
+ private:
+  HDC dc_;
+  HGDIOBJ before_;
+};
+
 }  // namespace
 
 void Win32Controls::Create(HWND form, HFONT font, int dpi) {
   form_ = form;
   font_ = font;
   const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE));
-  for (const ControlLayout& row : FormLayout()) {
-    const TwipsRect rect = ClientRectOf(row.control);
-    const int left = Pixels(rect.left, dpi);
-    const int top = Pixels(rect.top, dpi);
-    const int width = Pixels(rect.left + rect.width, dpi) - left;
-    int height = Pixels(rect.top + rect.height, dpi) - top;
-    if (row.kind == ControlKind::DropDownList) height += DroppedEntries * height;
-    const WindowClass windowClass = ClassOf(row);
-    const std::string_view text = row.kind == ControlKind::TextBox ? StoredBoxText : row.caption;
-    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | windowClass.style | (row.hidden ? 0 : WS_VISIBLE);
+  const CaptionMeasure measure(font);
+  for (const ControlLayout* row : CreationOrder()) {
+    ControlWindow place = ControlWindowOf(*row, dpi);
+    const std::wstring text = Wide(row->kind == ControlKind::TextBox ? StoredBoxText : row->caption);
+    // A label is made as large as its caption.
+    if (row->kind == ControlKind::Label) {
+      const SIZE size = measure.Of(text);
+      place.width = size.cx;
+      place.height = size.cy;
+    }
     HWND window = CreateWindowExW(
-        windowClass.exStyle, windowClass.name, Wide(text).c_str(), style, left, top, width, height, form,
-        reinterpret_cast<HMENU>(INT_PTR{ControlIdOf(row.control)}), instance, nullptr);
+        place.exStyle, place.className, text.c_str(), place.style, place.left, place.top, place.width,
+        place.height, form, reinterpret_cast<HMENU>(INT_PTR{ControlIdOf(row->control)}), instance, nullptr);
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    windows_[row.control] = window;
-    enabled_[row.control] = true;
-    if (row.kind == ControlKind::Label) FitCaption(row.control);
+    windows_[row->control] = window;
+    enabled_[row->control] = true;
   }
-  // Children are created in tab order, the first on top. The containers go beneath everything they hold,
-  // the outermost lowest, so that they paint only around it.
-  for (Control container : {Control::frmBow, Control::Picture1, Control::FrmHero})
-    SetWindowPos(Window(container), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 HWND Win32Controls::Window(Control control) const {
@@ -82,7 +71,8 @@ HWND Win32Controls::Window(Control control) const {
 
 void Win32Controls::SetEnabled(Control control, bool enabled) {
   enabled_[control] = enabled;
-  ApplyEnabled();
+  // While drawing is held the windows follow once, at the release.
+  if (holds_ == 0) ApplyEnabled();
 }
 
 bool Win32Controls::Enabled(Control control) const {
@@ -98,8 +88,11 @@ bool Win32Controls::InsideEnabled(Control control) const {
 
 void Win32Controls::ApplyEnabled() {
   HWND focus = GetFocus();
-  for (const auto& [control, window] : windows_)
-    EnableWindow(window, Enabled(control) && InsideEnabled(control));
+  for (const auto& [control, window] : windows_) {
+    const bool enabled = Enabled(control) && InsideEnabled(control);
+    // Even a window that keeps its state is sent a message by EnableWindow.
+    if (enabled != (IsWindowEnabled(window) != FALSE)) EnableWindow(window, enabled);
+  }
   // A disabled control cannot keep the focus: it moves on in tab order, as in a dialog.
   if (focus && IsChild(form_, focus) && !IsWindowEnabled(focus)) {
     HWND next = GetNextDlgTabItem(form_, focus, FALSE);
@@ -110,20 +103,18 @@ void Win32Controls::ApplyEnabled() {
 std::string Win32Controls::Text(Control control) const { return Utf8(TextOf(Window(control))); }
 
 void Win32Controls::SetText(Control control, std::string_view text) {
-  SetWindowTextW(Window(control), Wide(text).c_str());
+  HWND window = Window(control);
+  const std::wstring wide = Wide(text);
+  // The same text again would still redraw the control and reset a box's caret.
+  if (TextOf(window) == wide) return;
+  SetWindowTextW(window, wide.c_str());
   if (LayoutOf(control).kind == ControlKind::Label) FitCaption(control);
 }
 
 void Win32Controls::FitCaption(Control label) {
   HWND window = Window(label);
-  const std::wstring caption = TextOf(window);
-  HDC dc = GetDC(window);
-  HGDIOBJ before = SelectObject(dc, font_);
-  RECT size{};
-  DrawTextW(dc, caption.c_str(), int(caption.size()), &size, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, before);
-  ReleaseDC(window, dc);
-  SetWindowPos(window, nullptr, 0, 0, size.right, size.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE size = CaptionMeasure(font_).Of(TextOf(window));
+  SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT Win32Controls::ListMessage(Control list, UINT listBoxMessage, UINT comboBoxMessage, WPARAM wParam,
@@ -176,7 +167,27 @@ void Win32Controls::SetListIndex(Control list, int index) {
 void Win32Controls::SetRedraw(Control list, bool redraw) {
   HWND window = Window(list);
   SendMessageW(window, WM_SETREDRAW, redraw, 0);
-  if (redraw) InvalidateRect(window, nullptr, TRUE);
+  if (redraw) RedrawWindow(window, nullptr, nullptr, FullRedraw);
+}
+
+// Every control is a child of the form, so holding the form holds them all: while the form is marked
+// not visible, what they would draw goes nowhere and what they invalidate is dropped, and the release
+// draws them all afresh.
+void Win32Controls::HoldDrawing() {
+  // A form not shown yet draws nothing anyway, and releasing WM_SETREDRAW would mark it visible.
+  if (holds_++ == 0 && IsWindowVisible(form_)) {
+    SendMessageW(form_, WM_SETREDRAW, FALSE, 0);
+    formHeld_ = true;
+  }
+}
+
+void Win32Controls::ReleaseDrawing() {
+  if (--holds_ > 0) return;
+  ApplyEnabled();
+  if (!formHeld_) return;
+  formHeld_ = false;
+  SendMessageW(form_, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(form_, nullptr, nullptr, FullRedraw | RDW_ALLCHILDREN);
 }
 
 CheckState Win32Controls::Check(Control box) const {

@@ -11,7 +11,7 @@
 // container disables, and greys, everything inside it while each control keeps its own state.
 class Win32Controls : public FormControls {
  public:
-  // Creates the controls of the layout inside `form`, in tab order, scaled to `dpi`.
+  // Creates the controls of the layout inside `form`, as ControlWindows.h makes them at `dpi`.
   void Create(HWND form, HFONT font, int dpi);
   HWND Window(Control control) const;
 
@@ -28,6 +28,8 @@ class Win32Controls : public FormControls {
   int ListIndex(Control list) const override;
   void SetListIndex(Control list, int index) override;
   void SetRedraw(Control list, bool redraw) override;
+  void HoldDrawing() override;
+  void ReleaseDrawing() override;
   CheckState Check(Control box) const override;
   void SetCheck(Control box, CheckState state) override;
   void SetCaption(std::string_view caption) override;
@@ -44,4 +46,6 @@ class Win32Controls : public FormControls {
   HFONT font_ = nullptr;
   std::map<Control, HWND> windows_;
   std::map<Control, bool> enabled_;
+  int holds_ = 0;
+  bool formHeld_ = false;  // WM_SETREDRAW FALSE sent to the form
 };

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "app/FormFrame.h"
 #include "app/Win32Metrics.h"
-#include "bench/FormFrame.h"
 #include "bench/Timing.h"
 #include "item/ItemRecord.h"
 

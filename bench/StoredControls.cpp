@@ -56,6 +56,10 @@ void StoredControls::SetListIndex(Control list, int index) {
 
 void StoredControls::SetRedraw(Control, bool) {}
 
+void StoredControls::HoldDrawing() {}
+
+void StoredControls::ReleaseDrawing() {}
+
 CheckState StoredControls::Check(Control box) const { return At(box).check; }
 
 void StoredControls::SetCheck(Control box, CheckState state) { At(box).check = state; }

@@ -27,6 +27,8 @@ class StoredControls : public FormControls {
   int ListIndex(Control list) const override;
   void SetListIndex(Control list, int index) override;
   void SetRedraw(Control list, bool redraw) override;
+  void HoldDrawing() override;
+  void ReleaseDrawing() override;
   CheckState Check(Control box) const override;
   void SetCheck(Control box, CheckState state) override;
   void SetCaption(std::string_view caption) override;

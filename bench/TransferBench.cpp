@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BareTransfers.h"
 #include "bench/Figures.h"
 #include "bench/QuietDialogs.h"
 #include "bench/Sections.h"
@@ -23,28 +24,6 @@ namespace {
 constexpr int Rounds = 300;
 constexpr double PassGoal = 1.10;
 constexpr int BowRecord = 0;
-
-void* AsPointer(GameAddress address) {
-  return reinterpret_cast<void*>(std::uintptr_t{static_cast<std::uint32_t>(address)});
-}
-
-void BareReads(HANDLE process, const std::vector<GameAddress>& reads) {
-  std::int32_t value = 0;
-  SIZE_T moved = 0;
-  for (GameAddress address : reads)
-    ReadProcessMemory(process, AsPointer(address), &value, sizeof value, &moved);
-}
-
-void BareTransfers(HANDLE process, const std::vector<Transfer>& transfers) {
-  SIZE_T moved = 0;
-  for (const Transfer& transfer : transfers) {
-    std::int32_t value = transfer.value;
-    if (transfer.direction == Transfer::Read)
-      ReadProcessMemory(process, AsPointer(transfer.address), &value, sizeof value, &moved);
-    else
-      WriteProcessMemory(process, AsPointer(transfer.address), &value, sizeof value, &moved);
-  }
-}
 
 }  // namespace
 

@@ -44,6 +44,7 @@ void CmdRead_Click(GameMemory& memory, FormControls& form, Dialogs& dialogs, Ite
     dialogs.MsgBox(ReadFailedText, MessageStyle::Error, ReadFailedTitle);
     return;
   }
+  DrawingHold hold(form);
   form.SetText(Label1(0), KindCaption(pass->kind));
   ShowBaseStats(form, *pass);
   ShowAttrs(form, *pass);

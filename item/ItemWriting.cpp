@@ -104,6 +104,7 @@ void CmdSave_Click(GameMemory& memory, FormControls& form, Dialogs& dialogs, con
     return;
   }
   dialogs.MsgBox(SavedText, MessageStyle::Information, SavedTitle);
+  DrawingHold hold(form);
   form.SetEnabled(Control::CmdSave, false);
   form.SetEnabled(Control::FrmHero, false);
 }

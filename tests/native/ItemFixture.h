@@ -64,7 +64,10 @@ inline void LoadForm(FakeForm& form) {
 
 // The editor's window and boxes beside one game.
 struct ItemSession {
-  explicit ItemSession(ItemGame game) : game(std::move(game)) { LoadForm(form); }
+  explicit ItemSession(ItemGame game) : game(std::move(game)) {
+    LoadForm(form);
+    form.ForgetDrawing();
+  }
 
   void Read() { CmdRead_Click(game.memory, form, dialogs, state); }
   void Save() { CmdSave_Click(game.memory, form, dialogs, state); }
