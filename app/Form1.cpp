@@ -10,6 +10,7 @@
 #include "app/FormLoad.h"
 #include "app/ForumLink.h"
 #include "app/Layout.h"
+#include "app/StoredControls.h"
 #include "app/WideText.h"
 #include "app/Win32Metrics.h"
 #include "game/CmdInit.h"
@@ -49,14 +50,16 @@ bool RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
 
 bool Form1::Show() {
   if (!RegisterFormClass(instance_, WindowProc)) return false;
+  // Form_Load prepares the controls as plain values, and each window is then made in that state.
+  StoredControls start;
+  Form_Load(start, objIni, ExeDirectory());
   const int dpi = SystemDpi();
   const RECT frame = CentredFormFrame(dpi);
-  CreateWindowExW(FormFrameExStyle, WindowClassName, Wide(FormStoredCaption).c_str(), FormFrameStyle,
+  CreateWindowExW(FormFrameExStyle, WindowClassName, Wide(start.Caption()).c_str(), FormFrameStyle,
                   frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                   instance_, this);
   if (!hwnd_) return false;
-  controls.Create(hwnd_, FormFont(), dpi);
-  Form_Load(controls, objIni, ExeDirectory());
+  controls.Create(hwnd_, FormFont(), dpi, start);
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
   return true;

@@ -41,26 +41,32 @@ class CaptionMeasure {
 
 }  // namespace
 
-void Win32Controls::Create(HWND form, HFONT font, int dpi) {
+void Win32Controls::Create(HWND form, HFONT font, int dpi, const StoredControls& start) {
   form_ = form;
   font_ = font;
+  for (const ControlLayout& row : FormLayout()) enabled_[row.control] = start.Enabled(row.control);
   const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE));
   const CaptionMeasure measure(font);
   for (const ControlLayout* row : CreationOrder()) {
+    const Control control = row->control;
     ControlWindow place = ControlWindowOf(*row, dpi);
-    const std::wstring text = Wide(row->kind == ControlKind::TextBox ? StoredBoxText : row->caption);
+    const std::wstring text = Wide(start.Text(control));
     // A label is made as large as its caption.
     if (row->kind == ControlKind::Label) {
       const SIZE size = measure.Of(text);
       place.width = size.cx;
       place.height = size.cy;
     }
-    HWND window = CreateWindowExW(
-        place.exStyle, place.className, text.c_str(), place.style, place.left, place.top, place.width,
-        place.height, form, reinterpret_cast<HMENU>(INT_PTR{ControlIdOf(row->control)}), instance, nullptr);
+    const DWORD style = place.style | (Enabled(control) && InsideEnabled(control) ? 0 : WS_DISABLED);
+    HWND window = CreateWindowExW(place.exStyle, place.className, text.c_str(), style, place.left, place.top,
+                                  place.width, place.height, form,
+                                  reinterpret_cast<HMENU>(INT_PTR{ControlIdOf(control)}), instance, nullptr);
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    windows_[row->control] = window;
-    enabled_[row->control] = true;
+    windows_[control] = window;
+    for (int index = 0; index < start.ListCount(control); ++index)
+      AddItem(control, start.ListText(control, index));
+    if (start.ListIndex(control) >= 0) SetListIndex(control, start.ListIndex(control));
+    if (start.Check(control) != CheckState::Unticked) SetCheck(control, start.Check(control));
   }
 }
 

@@ -5,14 +5,16 @@
 #include <map>
 
 #include "app/Controls.h"
+#include "app/StoredControls.h"
 
 // Form1's controls as Win32 windows. Every control is a child of the main window at client
 // coordinates; the frames and the picture box are kept as a tree of their own, so that a disabled
 // container disables, and greys, everything inside it while each control keeps its own state.
 class Win32Controls : public FormControls {
  public:
-  // Creates the controls of the layout inside `form`, as ControlWindows.h makes them at `dpi`.
-  void Create(HWND form, HFONT font, int dpi);
+  // Creates the controls of the layout inside `form`, as ControlWindows.h makes them at `dpi`, each in
+  // the state that `start` holds for it: making a window in its state costs far less than changing it.
+  void Create(HWND form, HFONT font, int dpi, const StoredControls& start);
   HWND Window(Control control) const;
 
   void SetEnabled(Control control, bool enabled) override;

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/StoredControls.h"
+#include "bench/Catalogues.h"
 #include "bench/Figures.h"
 #include "bench/QuietDialogs.h"
-#include "bench/StoredControls.h"
 #include "bench/TransferPlan.h"
 #include "game/Hook.h"
 #include "game/TextToLong.h"
@@ -85,6 +86,7 @@ struct ReadBow {
   bool followedPlan = false;
 
   ReadBow() {
+    FillCatalogues(form);
     TransferLog log(memory);
     CmdRead_Click(log, form, dialogs, state);
     followedPlan = FollowsPlan(log.transfers, RangedWeaponReads(ItemPointer)) &&

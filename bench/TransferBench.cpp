@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/StoredControls.h"
 #include "bench/BareTransfers.h"
+#include "bench/Catalogues.h"
 #include "bench/Figures.h"
 #include "bench/QuietDialogs.h"
 #include "bench/Sections.h"
-#include "bench/StoredControls.h"
 #include "bench/Timing.h"
 #include "bench/TransferPlan.h"
 #include "game/AttachGame.h"
@@ -36,6 +37,7 @@ void TransferBench() {
   const HANDLE process = reinterpret_cast<HANDLE>(hGameProcess);
   ProcessMemory memory(hGameProcess);
   StoredControls form;
+  FillCatalogues(form);
   QuietDialogs dialogs;
   ItemState state;
 

@@ -109,7 +109,7 @@ class YesDialogs : public Dialogs {
   std::string InputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
 };
 
-// Form1's controls made and loaded as start-up makes them, in a shown window of this process, beside the
+// Form1's controls prepared and made as start-up makes them, in a shown window of this process, beside the
 // stand-in game showing its first item, a ranged weapon.
 class PaintTest : public testing::Test {
  protected:
@@ -131,8 +131,9 @@ class PaintTest : public testing::Test {
                            Pixels(FormClientWidth, dpi) + 16, Pixels(FormClientHeight, dpi) + 40, nullptr,
                            nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!host) throw std::runtime_error("cannot create the host window");
-    controls.Create(host, FormFont(), dpi);
-    Form_Load(controls, objIni, Utf8(folder.Path()));
+    StoredControls start;
+    Form_Load(start, objIni, Utf8(folder.Path()));
+    controls.Create(host, FormFont(), dpi, start);
     ShowWindow(host, SW_SHOWNOACTIVATE);
     UpdateWindow(host);
     originals.clear();
