@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/FormEvents.h"
+#include "app/FormFrame.h"
 #include "app/Layout.h"
+#include "app/StoredControls.h"
 #include "app/WideText.h"
 #include "app/Win32Metrics.h"
 #include "game/CmdInit.h"
@@ -18,11 +20,6 @@
 namespace {
 
 constexpr wchar_t WindowClassName[] = L"Vexmora.Form1";
-// Fixed single border: a caption with system menu and close box, neither minimise nor maximise box.
-// Without WS_CLIPCHILDREN, since the window paints the ground inside the frames: group boxes leave it to
-// their parent.
-constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD FormExStyle = WS_EX_APPWINDOW;
 
 std::string ExeDirectory() {
   std::wstring path(32768, L'\0');
@@ -49,20 +46,18 @@ bool RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
 
 bool Form1::Show() {
   if (!RegisterFormClass(instance_, WindowProc)) return false;
+  // Form_Load prepares the controls as plain values, and each window is then made in that state.
+  StoredControls start;
+  Form_Load(start, objIni, ExeDirectory());
   const int dpi = SystemDpi();
-  RECT frame{0, 0, Pixels(FormClientWidth, dpi), Pixels(FormClientHeight, dpi)};
-  AdjustWindowRectEx(&frame, FormStyle, FALSE, FormExStyle);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  hwnd_ = CreateWindowExW(FormExStyle, WindowClassName, Wide(FormStoredCaption).c_str(), FormStyle, left, top,
-                          width, height, nullptr, nullptr, instance_, this);
+  const RECT frame = CentredFormFrame(dpi);
+  hwnd_ = CreateWindowExW(FormFrameExStyle, WindowClassName, Wide(start.Caption()).c_str(), FormFrameStyle,
+                          frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                          nullptr, instance_, this);
   if (!hwnd_) return false;
   dialogs.SetOwner(hwnd_);
-  if (!controls.Create(hwnd_, FormFont(), dpi)) return false;
+  if (!controls.Create(hwnd_, FormFont(), dpi, start)) return false;
   forumLink.Attach(controls.Window(Control::Label2));
-  Form_Load(controls, objIni, ExeDirectory());
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
   return true;

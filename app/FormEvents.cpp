@@ -19,6 +19,7 @@ void InitForm(FormControls& form) {
 }  // namespace
 
 void Form_Load(FormControls& form, ZuvOzuIni& objIni, std::string_view exeDirectory) {
+  DrawingHold hold(form);
   InitForm(form);
   form.SetEnabled(Control::CmdRead, false);
   form.SetEnabled(Control::CmdSave, false);

@@ -19,6 +19,22 @@ class WindowDC {
   HDC dc_;
 };
 
+// A memory device context compatible with the screen, deleted when the scope ends.
+class MemoryDC {
+ public:
+  MemoryDC() : dc_(CreateCompatibleDC(nullptr)) {}
+  ~MemoryDC() {
+    if (dc_) DeleteDC(dc_);
+  }
+  MemoryDC(const MemoryDC&) = delete;
+  MemoryDC& operator=(const MemoryDC&) = delete;
+
+  operator HDC() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
 // An object selected into a device context until the scope ends, when the one before it comes back.
 class SelectedObject {
  public:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ControlWindows.h"
 #include "app/Layout.h"
 #include "app/ScopedGdi.h"
 #include "app/WideText.h"
@@ -12,37 +13,8 @@ namespace {
 static_assert(int(CheckState::Unticked) == BST_UNCHECKED && int(CheckState::Ticked) == BST_CHECKED &&
               int(CheckState::Greyed) == BST_INDETERMINATE);
 
-struct WindowClass {
-  const wchar_t* name;
-  DWORD style;
-  DWORD exStyle;
-};
-
-WindowClass ClassOf(const ControlLayout& row) {
-  switch (row.kind) {
-    case ControlKind::CommandButton:
-      return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
-    case ControlKind::Frame:
-      return {L"BUTTON", BS_GROUPBOX, 0};
-    case ControlKind::PictureBox:
-      return {L"STATIC", SS_LEFT, 0};
-    case ControlKind::TextBox:
-      return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
-    case ControlKind::DropDownList:
-      return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
-    case ControlKind::ListBox:
-      return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
-    case ControlKind::CheckBox:
-      // Three states, set by the program; ckBow_Click turns a click into ticked or unticked.
-      return {L"BUTTON", BS_3STATE | WS_TABSTOP, 0};
-    case ControlKind::Label:
-      return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
-  }
-  return {L"STATIC", 0, 0};
-}
-
-// An opened drop-down list shows all the entries of the longest list, the arrow patterns.
-constexpr int DroppedEntries = 9;
+// Background, border and contents, painted before RedrawWindow returns.
+constexpr UINT FullRedraw = RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW;
 
 std::wstring TextOf(HWND window) {
   std::wstring text(GetWindowTextLengthW(window), L'\0');
@@ -50,44 +22,52 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-// The size of one line of text in `font`, as drawn in `window`.
-RECT TextSize(HWND window, HFONT font, const std::wstring& text) {
-  const WindowDC dc(window);
-  const SelectedObject selected(dc, font);
-  RECT size{};
-  DrawTextW(dc, text.c_str(), int(text.size()), &size, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  return size;
-}
+// A memory device context with the form's font, to measure captions without a window's own.
+class CaptionMeasure {
+ public:
+  explicit CaptionMeasure(HFONT font) : selected_(dc_, font) {}
+
+  SIZE Of(const std::wstring& caption) const {
+    RECT size{};
+    DrawTextW(dc_, caption.c_str(), int(caption.size()), &size, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    return {size.right, size.bottom};
+  }
+
+ private:
+  const MemoryDC dc_;
+  const SelectedObject selected_;
+};
 
 }  // namespace
 
-bool Win32Controls::Create(HWND form, HFONT font, int dpi) {
+bool Win32Controls::Create(HWND form, HFONT font, int dpi, const StoredControls& start) {
   form_ = form;
   font_ = font;
+  for (const ControlLayout& row : FormLayout()) enabled_[row.control] = start.Enabled(row.control);
   const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE));
-  for (const ControlLayout& row : FormLayout()) {
-    const TwipsRect rect = ClientRectOf(row.control);
-    const int left = Pixels(rect.left, dpi);
-    const int top = Pixels(rect.top, dpi);
-    const int width = Pixels(rect.left + rect.width, dpi) - left;
-    int height = Pixels(rect.top + rect.height, dpi) - top;
-    if (row.kind == ControlKind::DropDownList) height += DroppedEntries * height;
-    const WindowClass windowClass = ClassOf(row);
-    const std::string_view text = row.kind == ControlKind::TextBox ? StoredBoxText : row.caption;
-    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | windowClass.style | (row.hidden ? 0 : WS_VISIBLE);
-    HWND window = CreateWindowExW(
-        windowClass.exStyle, windowClass.name, Wide(text).c_str(), style, left, top, width, height, form,
-        reinterpret_cast<HMENU>(INT_PTR{ControlIdOf(row.control)}), instance, nullptr);
+  const CaptionMeasure measure(font);
+  for (const ControlLayout* row : CreationOrder()) {
+    const Control control = row->control;
+    ControlWindow place = ControlWindowOf(*row, dpi);
+    const std::wstring text = Wide(start.Text(control));
+    // A label is made as large as its caption.
+    if (row->kind == ControlKind::Label) {
+      const SIZE size = measure.Of(text);
+      place.width = size.cx;
+      place.height = size.cy;
+    }
+    const DWORD style = place.style | (Enabled(control) && InsideEnabled(control) ? 0 : WS_DISABLED);
+    HWND window = CreateWindowExW(place.exStyle, place.className, text.c_str(), style, place.left, place.top,
+                                  place.width, place.height, form,
+                                  reinterpret_cast<HMENU>(INT_PTR{ControlIdOf(control)}), instance, nullptr);
     if (!window) return false;
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    windows_[row.control] = window;
-    enabled_[row.control] = true;
-    if (row.kind == ControlKind::Label) FitCaption(row.control);
+    windows_[control] = window;
+    for (int index = 0; index < start.ListCount(control); ++index)
+      AddItem(control, start.ListText(control, index));
+    if (start.ListIndex(control) >= 0) SetListIndex(control, start.ListIndex(control));
+    if (start.Check(control) != CheckState::Unticked) SetCheck(control, start.Check(control));
   }
-  // Children are created in tab order, the first on top. The containers go beneath everything they hold,
-  // the outermost lowest, so that they paint only around it.
-  for (Control container : {Control::frmBow, Control::Picture1, Control::FrmHero})
-    SetWindowPos(Window(container), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return true;
 }
 
@@ -98,7 +78,8 @@ HWND Win32Controls::Window(Control control) const {
 
 void Win32Controls::SetEnabled(Control control, bool enabled) {
   enabled_[control] = enabled;
-  ApplyEnabled();
+  // While drawing is held the windows follow once, at the release.
+  if (holds_ == 0) ApplyEnabled();
 }
 
 bool Win32Controls::Enabled(Control control) const {
@@ -114,8 +95,11 @@ bool Win32Controls::InsideEnabled(Control control) const {
 
 void Win32Controls::ApplyEnabled() {
   HWND focus = GetFocus();
-  for (const auto& [control, window] : windows_)
-    EnableWindow(window, Enabled(control) && InsideEnabled(control));
+  for (const auto& [control, window] : windows_) {
+    const bool enabled = Enabled(control) && InsideEnabled(control);
+    // Even a window that keeps its state is sent a message by EnableWindow.
+    if (enabled != (IsWindowEnabled(window) != FALSE)) EnableWindow(window, enabled);
+  }
   // A disabled control cannot keep the focus: it moves on in tab order, as in a dialog.
   if (focus && IsChild(form_, focus) && !IsWindowEnabled(focus)) {
     HWND next = GetNextDlgTabItem(form_, focus, FALSE);
@@ -126,15 +110,18 @@ void Win32Controls::ApplyEnabled() {
 std::string Win32Controls::Text(Control control) const { return Utf8(TextOf(Window(control))); }
 
 void Win32Controls::SetText(Control control, std::string_view text) {
-  SetWindowTextW(Window(control), Wide(text).c_str());
+  HWND window = Window(control);
+  const std::wstring wide = Wide(text);
+  // The same text again would still redraw the control and reset a box's caret.
+  if (TextOf(window) == wide) return;
+  SetWindowTextW(window, wide.c_str());
   if (LayoutOf(control).kind == ControlKind::Label) FitCaption(control);
 }
 
 void Win32Controls::FitCaption(Control label) {
   HWND window = Window(label);
-  const std::wstring caption = TextOf(window);
-  const RECT size = TextSize(window, font_, caption);
-  SetWindowPos(window, nullptr, 0, 0, size.right, size.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE size = CaptionMeasure(font_).Of(TextOf(window));
+  SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT Win32Controls::ListMessage(Control list, UINT listBoxMessage, UINT comboBoxMessage, WPARAM wParam,
@@ -187,7 +174,27 @@ void Win32Controls::SetListIndex(Control list, int index) {
 void Win32Controls::SetRedraw(Control list, bool redraw) {
   HWND window = Window(list);
   SendMessageW(window, WM_SETREDRAW, redraw, 0);
-  if (redraw) InvalidateRect(window, nullptr, TRUE);
+  if (redraw) RedrawWindow(window, nullptr, nullptr, FullRedraw);
+}
+
+// Every control is a child of the form, so holding the form holds them all: while the form is marked
+// not visible, what they would draw goes nowhere and what they invalidate is dropped, and the release
+// draws them all afresh.
+void Win32Controls::HoldDrawing() {
+  // A form not shown yet draws nothing anyway, and releasing WM_SETREDRAW would mark it visible.
+  if (holds_++ == 0 && IsWindowVisible(form_)) {
+    SendMessageW(form_, WM_SETREDRAW, FALSE, 0);
+    formHeld_ = true;
+  }
+}
+
+void Win32Controls::ReleaseDrawing() {
+  if (--holds_ > 0) return;
+  ApplyEnabled();
+  if (!formHeld_) return;
+  formHeld_ = false;
+  SendMessageW(form_, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(form_, nullptr, nullptr, FullRedraw | RDW_ALLCHILDREN);
 }
 
 CheckState Win32Controls::Check(Control box) const {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "app/StoredControls.h"
 #include "resources/resource.h"
 #include "ui/FormControls.h"
 
@@ -15,9 +16,10 @@ constexpr int ControlIdOf(Control control) { return IDC_FORM1_FIRST + int(contro
 // container disables, and greys, everything inside it while each control keeps its own state.
 class Win32Controls : public FormControls {
  public:
-  // Creates the controls of the layout inside `form`, in tab order, scaled to `dpi`; false at the first
-  // control that cannot be created, with the system's reason left in GetLastError.
-  bool Create(HWND form, HFONT font, int dpi);
+  // Creates the controls of the layout inside `form`, as ControlWindows.h makes them at `dpi`, each in
+  // the state that `start` holds for it: making a window in its state costs far less than changing it.
+  // False at the first control that cannot be created, with the system's reason left in GetLastError.
+  bool Create(HWND form, HFONT font, int dpi, const StoredControls& start);
   HWND Window(Control control) const;
 
   void SetEnabled(Control control, bool enabled) override;
@@ -33,6 +35,8 @@ class Win32Controls : public FormControls {
   int ListIndex(Control list) const override;
   void SetListIndex(Control list, int index) override;
   void SetRedraw(Control list, bool redraw) override;
+  void HoldDrawing() override;
+  void ReleaseDrawing() override;
   CheckState Check(Control box) const override;
   void SetCheck(Control box, CheckState state) override;
   void SetCaption(std::string_view caption) override;
@@ -49,4 +53,6 @@ class Win32Controls : public FormControls {
   HFONT font_ = nullptr;
   std::map<Control, HWND> windows_;
   std::map<Control, bool> enabled_;
+  int holds_ = 0;
+  bool formHeld_ = false;  // WM_SETREDRAW FALSE sent to the form
 };

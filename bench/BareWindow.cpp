@@ -1,8 +1,8 @@
 // What starting any window costs: a program that only shows an empty window of Form1's size and waits.
 #include <windows.h>
 
+#include "app/FormFrame.h"
 #include "app/Win32Metrics.h"
-#include "bench/FormFrame.h"
 
 namespace {
 

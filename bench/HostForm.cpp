@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/FormFrame.h"
 #include "app/Win32Metrics.h"
-#include "bench/FormFrame.h"
+#include "bench/Catalogues.h"
 #include "bench/Timing.h"
-#include "item/ItemRecord.h"
 
 namespace {
 
@@ -35,10 +35,9 @@ HostForm::HostForm() {
                             frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                             GetModuleHandleW(nullptr), nullptr);
   if (!window_) throw std::runtime_error("cannot create the benchmark's window");
-  controls_.Create(window_, FormFont(), dpi);
-  for (const std::string_view colour : ColorList) controls_.AddItem(Control::cbItemColor, colour);
-  for (const std::string_view head : ArrowHeadList) controls_.AddItem(Control::cbBowDef, head);
-  for (const std::string_view pattern : ArrowPatternList) controls_.AddItem(Control::cbBowCount, pattern);
+  StoredControls start;
+  FillCatalogues(start);
+  controls_.Create(window_, FormFont(), dpi, start);
   ShowWindow(window_, SW_SHOWNOACTIVATE);
   UpdateWindow(window_);
   PumpMessages();

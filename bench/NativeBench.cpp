@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/StoredControls.h"
+#include "bench/Catalogues.h"
 #include "bench/Figures.h"
 #include "bench/QuietDialogs.h"
-#include "bench/StoredControls.h"
 #include "bench/TransferPlan.h"
 #include "game/Hook.h"
 #include "game/TextToLong.h"
@@ -106,6 +107,7 @@ struct ReadBow {
 
   ReadBow() {
     hGameProcess.Attach(1);
+    FillCatalogues(form);
     TransferLog log(memory);
     Read(log);
     followedPlan = FollowsPlan(log.transfers, RangedWeaponReads(ItemPointer)) &&

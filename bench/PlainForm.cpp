@@ -98,6 +98,13 @@ void PlainForm::Read() {
   SetFrames(true, bowEnabled_);
 }
 
+void PlainForm::Paint() { UpdateWindow(host_.Window()); }
+
+void PlainForm::Repaint() {
+  RedrawWindow(host_.Window(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  UpdateWindow(host_.Window());
+}
+
 int PlainForm::Entries() const { return int(SendMessageW(host_.Of(Control::lstItem), LB_GETCOUNT, 0, 0)); }
 
 bool PlainForm::Saveable() const { return IsWindowEnabled(host_.Of(Control::CmdSave)); }

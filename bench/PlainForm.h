@@ -21,6 +21,10 @@ class PlainForm {
   void Lock();
   // The whole press: the 78 reads and every control they feed, the frames and CmdSave enabled.
   void Read();
+  // Paints what the updates left to draw, as the message loop would.
+  void Paint();
+  // Paints the whole window afresh, every control once: what drawing a filled window costs.
+  void Repaint();
   int Entries() const;    // of lstItem
   bool Saveable() const;  // CmdSave enabled
 

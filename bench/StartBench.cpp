@@ -19,6 +19,8 @@ using namespace std::chrono_literals;
 
 constexpr int Starts = 10;
 constexpr double StartGoal = 1.25;
+// What the editor adds to making its controls should not show.
+constexpr double PlainGoal = 1.00;
 constexpr DWORD IdleTimeoutMs = 20000;
 
 struct Program {
@@ -93,7 +95,8 @@ void StartBench() {
   PrintRatio("start to window shown, Vexmora.exe against BareWindow.exe", editor.shown, bare.shown,
              StartGoal);
   PrintMedian("start to window shown, BareWindow.exe (an empty window)", bare.shown);
-  PrintRatio("start to window shown, Vexmora.exe against PlainControls.exe", editor.shown, plain.shown);
+  PrintRatio("start to window shown, Vexmora.exe against PlainControls.exe", editor.shown, plain.shown,
+             PlainGoal);
   PrintMedian("start to window shown, PlainControls.exe (the same controls made plainly)", plain.shown);
   PrintFact("file size", Sizes("KiB", 1024, double(FileSize(editor.file)), double(FileSize(bare.file)),
                                double(FileSize(plain.file))));

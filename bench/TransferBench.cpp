@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/StoredControls.h"
+#include "bench/BareTransfers.h"
+#include "bench/Catalogues.h"
 #include "bench/Figures.h"
 #include "bench/QuietDialogs.h"
 #include "bench/Sections.h"
-#include "bench/StoredControls.h"
 #include "bench/Timing.h"
 #include "bench/TransferPlan.h"
 #include "game/GameProcess.h"
@@ -25,28 +27,6 @@ constexpr int Rounds = 300;
 constexpr double PassGoal = 1.10;
 constexpr int BowRecord = 0;
 
-void* AsPointer(GameAddress address) {
-  return reinterpret_cast<void*>(std::uintptr_t{static_cast<std::uint32_t>(address)});
-}
-
-void BareReads(HANDLE process, const std::vector<GameAddress>& reads) {
-  std::int32_t value = 0;
-  SIZE_T moved = 0;
-  for (GameAddress address : reads)
-    ReadProcessMemory(process, AsPointer(address), &value, sizeof value, &moved);
-}
-
-void BareTransfers(HANDLE process, const std::vector<Transfer>& transfers) {
-  SIZE_T moved = 0;
-  for (const Transfer& transfer : transfers) {
-    std::int32_t value = transfer.value;
-    if (transfer.direction == Transfer::Read)
-      ReadProcessMemory(process, AsPointer(transfer.address), &value, sizeof value, &moved);
-    else
-      WriteProcessMemory(process, AsPointer(transfer.address), &value, sizeof value, &moved);
-  }
-}
-
 }  // namespace
 
 void TransferBench() {
@@ -59,6 +39,7 @@ void TransferBench() {
   const HANDLE process = reinterpret_cast<HANDLE>(hGameProcess.Handle());
   ProcessMemory memory(hGameProcess);
   StoredControls form;
+  FillCatalogues(form);
   QuietDialogs dialogs;
   ItemState state;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/WideText.h"
+#include "bench/BareTransfers.h"
 #include "bench/EditorSession.h"
 #include "bench/Figures.h"
 #include "bench/HostForm.h"
@@ -13,6 +14,7 @@
 #include "bench/QuietDialogs.h"
 #include "bench/Sections.h"
 #include "bench/Timing.h"
+#include "bench/TransferPlan.h"
 #include "game/GameProcess.h"
 #include "game/ProcessMemory.h"
 #include "game/Win32GamePlatform.h"
@@ -25,18 +27,20 @@ namespace {
 constexpr int Rounds = 40;
 constexpr int RoundTrips = 200;
 constexpr double PressGoal = 1.20;
+constexpr double PaintedGoal = 1.25;
+constexpr int BowRecord = 0;
 
 // What lstItem goes through while it is filled, seen from a subclass of the list. Drawing shows as paint
-// messages, and as the scroll bar changing, which the list draws at once.
+// messages, and as the scroll bar changing, which the list draws at once. The handler also holds the
+// drawing of the whole window, during which the list cannot be seen.
 struct ListWatch {
   WNDPROC original = nullptr;
   bool frozen = false;  // between WM_SETREDRAW FALSE and TRUE
-  bool filling = true;  // until the handler returns
   int adds = 0;
   int addsFrozen = 0;
   int scrollMoves = 0;
-  int paintsDuring = 0;  // WM_PAINT, WM_NCPAINT, WM_ERASEBKGND while filling
-  int paintsAfter = 0;   // WM_PAINT afterwards
+  int paintsHeld = 0;  // WM_PAINT, WM_NCPAINT, WM_ERASEBKGND while frozen or not to be seen
+  int paints = 0;      // WM_PAINT otherwise, during the fill and after it
 };
 ListWatch watch;
 
@@ -50,9 +54,12 @@ SCROLLINFO ScrollOf(HWND list) {
 
 LRESULT CALLBACK WatchList(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETREDRAW) watch.frozen = !wParam;
-  if (watch.filling && (message == WM_PAINT || message == WM_NCPAINT || message == WM_ERASEBKGND))
-    ++watch.paintsDuring;
-  if (!watch.filling && message == WM_PAINT) ++watch.paintsAfter;
+  if (message == WM_PAINT || message == WM_NCPAINT || message == WM_ERASEBKGND) {
+    if (watch.frozen || !IsWindowVisible(list))
+      ++watch.paintsHeld;
+    else if (message == WM_PAINT)
+      ++watch.paints;
+  }
   const SCROLLINFO before = ScrollOf(list);
   const LRESULT result = CallWindowProcW(watch.original, list, message, wParam, lParam);
   if (message == LB_ADDSTRING) {
@@ -72,7 +79,6 @@ ListWatch Watch(HWND list, const std::function<void()>& fill) {
   watch.original =
       reinterpret_cast<WNDPROC>(SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchList)));
   fill();
-  watch.filling = false;
   PumpMessages();
   SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watch.original));
   return watch;
@@ -109,12 +115,19 @@ void CheckFlicker() {
   PrintFact("flicker, lstItem filled by CmdRead_Click",
             std::to_string(read.addsFrozen) + " of " + std::to_string(read.adds) +
                 " entries added with drawing held back (WM_SETREDRAW), scroll bar changed " +
-                std::to_string(read.scrollMoves) + " times and " + std::to_string(read.paintsDuring) +
-                " paint messages while filling, " + std::to_string(read.paintsAfter) + " WM_PAINT after");
+                std::to_string(read.scrollMoves) + " times, " + std::to_string(read.paintsHeld) +
+                " paint messages while held back, " + std::to_string(read.paints) + " WM_PAINT in all");
   PrintFact("flicker, the same entries added plainly without WM_SETREDRAW",
-            "scroll bar changed " + std::to_string(unheld.scrollMoves) + " times and " +
-                std::to_string(unheld.paintsDuring) + " paint messages while filling, " +
-                std::to_string(unheld.paintsAfter) + " WM_PAINT after");
+            "scroll bar changed " + std::to_string(unheld.scrollMoves) + " times, " +
+                std::to_string(unheld.paints) + " WM_PAINT in all");
+}
+
+// The editor's form and controls that wait for a paint. GetUpdateRect works across processes.
+int PendingPaints(HWND form) {
+  int pending = GetUpdateRect(form, nullptr, FALSE) ? 1 : 0;
+  for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    pending += GetUpdateRect(child, nullptr, FALSE) ? 1 : 0;
+  return pending;
 }
 
 }  // namespace
@@ -127,16 +140,44 @@ void WindowBench() {
   plain.Read();
   if (plain.Entries() != AttrCount || !plain.Saveable())
     throw std::runtime_error("the plain read did not fill");
+  const std::vector<GameAddress> reads = RangedWeaponReads(GameAddress(session.game.Records().at(BowRecord)));
+  HWND form = session.editor.Window();
+  // The save ends with the editor drawing its window; wait for that before the next press.
+  const auto settle = [&] {
+    SendWithTimeout(form, WM_NULL);
+    UpdateWindow(form);
+  };
 
-  std::vector<double> press, baseline, roundTrip;
+  // One press looked at, untimed: what the handler leaves for the editor to paint after it returns.
+  session.Read();
+  const int leftToPaint = PendingPaints(form);
+  settle();
+  session.Save();
+  settle();
+
+  // A press counts until the editor has painted everything it changed: UpdateWindow on its form, sent
+  // from here, makes it paint whatever is still pending, and returns at once when nothing is.
+  std::vector<double> press, baseline, limit, roundTrip;
   // Each press starts from the window as a save leaves it, CmdSave and the item frame locked, as the
   // editor's window is after attaching.
   for (int round = 0; round < Rounds; ++round) {
-    press.push_back(Time([&] { session.Read(); }));
+    press.push_back(Time([&] {
+      session.Read();
+      UpdateWindow(form);
+    }));
     session.Save();
+    settle();
     plain.Lock();
     PumpMessages();
-    baseline.push_back(Time([&] { plain.Read(); }));
+    baseline.push_back(Time([&] {
+      plain.Read();
+      plain.Paint();
+    }));
+    PumpMessages();
+    limit.push_back(Time([&] {
+      BareReads(game, reads);
+      plain.Repaint();
+    }));
     PumpMessages();
   }
   if (plain.Entries() != AttrCount || !plain.Saveable())
@@ -146,9 +187,16 @@ void WindowBench() {
     roundTrip.push_back(Time([&] { SendWithTimeout(list, WM_NULL); }));
   CloseHandle(game);
 
-  PrintRatio("press 读取(&R) in Vexmora.exe until 47 entries and CmdSave enabled", press, baseline,
-             PressGoal);
-  PrintMedian("press 读取(&R), plain reads and control updates in this process", baseline);
+  const std::string readCount = std::to_string(reads.size());
+  PrintRatio("press 读取(&R) in Vexmora.exe until painted, against plain reads and control updates", press,
+             baseline, PressGoal);
+  PrintMedian("press 读取(&R), plain reads and control updates in this process until painted", baseline);
+  PrintRatio("press 读取(&R) in Vexmora.exe until painted, against " + readCount +
+                 " bare ReadProcessMemory and one repaint of the filled window",
+             press, limit, PaintedGoal);
+  PrintMedian("press 读取(&R), " + readCount + " bare ReadProcessMemory and one repaint of the filled window",
+              limit);
   PrintMedian("press 读取(&R), of it one message to the editor and back", roundTrip);
+  PrintFact("press 读取(&R), windows left to paint when the handler returns", std::to_string(leftToPaint));
   CheckFlicker();
 }

@@ -47,6 +47,7 @@ void CmdRead_Click(GamePlatform& platform, GameMemory& memory, FormControls& for
       dialogs.MsgBox(ReadFailedText, MessageStyle::Error, ReadFailedTitle);
     return;
   }
+  DrawingHold hold(form);
   form.SetText(Label1(0), KindCaption(pass->kind));
   ShowBaseStats(form, *pass);
   ShowAttrs(form, *pass);

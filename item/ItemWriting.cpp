@@ -124,6 +124,7 @@ void CmdSave_Click(GamePlatform& platform, GameMemory& memory, FormControls& for
     return;
   }
   dialogs.MsgBox(SavedText, MessageStyle::Information, SavedTitle);
+  DrawingHold hold(form);
   form.SetEnabled(Control::CmdSave, false);
   form.SetEnabled(Control::FrmHero, false);
 }

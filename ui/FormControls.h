@@ -57,12 +57,31 @@ class FormControls {
   // -1 when no entry is selected.
   virtual int ListIndex(Control list) const = 0;
   virtual void SetListIndex(Control list, int index) = 0;
-  // Holds back drawing of a list while it is filled, so that it does not flicker.
+  // Holds back drawing of a list while it is filled, so that it does not flicker; turning it back on
+  // draws the list once, at once.
   virtual void SetRedraw(Control list, bool redraw) = 0;
+
+  // Holds back drawing of the whole window while a handler changes many of its controls, so that none
+  // is drawn half changed or more than once. Holds nest; the last release draws every control once,
+  // at once.
+  virtual void HoldDrawing() = 0;
+  virtual void ReleaseDrawing() = 0;
 
   virtual CheckState Check(Control box) const = 0;
   virtual void SetCheck(Control box, CheckState state) = 0;
 
   // The caption of the window itself.
   virtual void SetCaption(std::string_view caption) = 0;
+};
+
+// Drawing held for the length of a scope.
+class DrawingHold {
+ public:
+  explicit DrawingHold(FormControls& form) : form_(form) { form_.HoldDrawing(); }
+  ~DrawingHold() { form_.ReleaseDrawing(); }
+  DrawingHold(const DrawingHold&) = delete;
+  DrawingHold& operator=(const DrawingHold&) = delete;
+
+ private:
+  FormControls& form_;
 };

@@ -15,6 +15,7 @@ struct FormLoadTest : testing::Test {
   FormLoadTest() {
     for (int i = 0; i < txtItemNumCount; ++i) form.SetText(txtItemNum(i), "Text1");
     form.SetText(Control::txtBowSpd, "Text1");
+    form.ForgetDrawing();
     Form_Load(form, objIni, R"(C:\Games\Vexmora)");
   }
 
@@ -49,6 +50,11 @@ TEST_F(FormLoadTest, LeavesTheWindowNotAttached) {
   for (Control on : {Control::CmdInit, Control::CmdExit, Control::frmBow, Control::Label2, Control::Picture1})
     EXPECT_TRUE(form.Enabled(on)) << int(on);
   EXPECT_EQ(form.Caption(), "Vexmora V0.2 By Tobrecht");
+}
+
+TEST_F(FormLoadTest, PreparesTheWindowWithDrawingHeld) {
+  EXPECT_EQ(form.drawnChanges, std::vector<Control>{});
+  EXPECT_EQ(form.windowDraws, 1);
 }
 
 TEST_F(FormLoadTest, PointsTheTemplateAtTheProgramsFolderWithoutTouchingIt) {

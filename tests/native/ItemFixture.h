@@ -77,6 +77,7 @@ inline void LoadAttachedForm(FakeForm& form) {
 struct ItemSession {
   explicit ItemSession(ItemGame game) : game(std::move(game)) {
     LoadAttachedForm(form);
+    form.ForgetDrawing();
     hGameProcess.Attach(AttachedHandle);
   }
   // A session that has read the game's item, with the log of that read cleared.

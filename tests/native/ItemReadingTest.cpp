@@ -67,6 +67,7 @@ TEST_P(ItemKindReadTest, ShowsTheItemAndEnablesSaving) {
   s.form.SetEnabled(Control::frmBow, !c.ranged);
   for (int slot = 0; slot < BaseStatCount; ++slot) s.form.SetText(txtItemNum(slot), "7");
   s.form.AddItem(Control::lstItem, "攻击力-7");
+  s.form.ForgetDrawing();
 
   s.Read();
 
@@ -79,6 +80,10 @@ TEST_P(ItemKindReadTest, ShowsTheItemAndEnablesSaving) {
   EXPECT_TRUE(s.form.Enabled(Control::CmdSave));
   EXPECT_TRUE(s.form.Enabled(Control::FrmHero));
   EXPECT_TRUE(s.form.Redraws(Control::lstItem));
+  // Every change made with the window's drawing held, which the end releases to draw it once.
+  EXPECT_EQ(s.form.drawnChanges, std::vector<Control>{});
+  EXPECT_EQ(s.form.windowDraws, 1);
+  EXPECT_FALSE(s.form.Held());
   EXPECT_TRUE(s.dialogs.messages.empty());
 
   EXPECT_EQ(s.game.memory.log.size(), c.reads);

@@ -45,9 +45,12 @@ TEST(ItemWritingTest, ARangedWeaponGoesBackFieldByFieldInOrder) {
   s.form.SetCheck(Control::ckBow, CheckState::Unticked);
 
   std::vector<bool> enabledWhileShown;
+  bool heldWhileShown = true;
   s.dialogs.onShow = [&] {
     enabledWhileShown = {s.form.Enabled(Control::CmdSave), s.form.Enabled(Control::FrmHero)};
+    heldWhileShown = s.form.Held();
   };
+  s.form.ForgetDrawing();
   s.Save();
 
   // The kind and the weapon class are checked before the first write.
@@ -72,6 +75,10 @@ TEST(ItemWritingTest, ARangedWeaponGoesBackFieldByFieldInOrder) {
   EXPECT_EQ(enabledWhileShown, (std::vector<bool>{true, true}));
   EXPECT_FALSE(s.form.Enabled(Control::CmdSave));
   EXPECT_FALSE(s.form.Enabled(Control::FrmHero));
+  // The window behind the box stays drawn; the disabling after it is drawn once.
+  EXPECT_FALSE(heldWhileShown);
+  EXPECT_EQ(s.form.drawnChanges, std::vector<Control>{});
+  EXPECT_EQ(s.form.windowDraws, 1);
 }
 
 struct KindCase {

@@ -116,6 +116,7 @@ TEST_F(TemplateTest, SaveThenLoadGivesBackTheListInPlainDecimal) {
   Show(typed);
   Save();
   Show(Values(900));
+  form.ForgetDrawing();
   Load();
 
   std::vector<std::string> expected = Values(-20);
@@ -125,6 +126,7 @@ TEST_F(TemplateTest, SaveThenLoadGivesBackTheListInPlainDecimal) {
   EXPECT_EQ(form.Entries(Control::lstItem)[0], "攻击力--20");
   EXPECT_EQ(form.Entries(Control::lstItem)[46], "机-26");
   EXPECT_TRUE(form.Redraws(Control::lstItem));
+  EXPECT_EQ(form.drawnChanges, std::vector<Control>{});
   EXPECT_EQ(dialogs.messages[2].text, "确定要读取配置文件中的模板吗?");
   EXPECT_EQ(dialogs.messages[2].style, MessageStyle::QuestionYesDefault);
   EXPECT_EQ(dialogs.messages[2].title, "Vexmora");

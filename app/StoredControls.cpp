@@ -1,11 +1,10 @@
-#include "bench/StoredControls.h"
+#include "app/StoredControls.h"
 
-#include "item/ItemRecord.h"
+#include "app/Layout.h"
 
-StoredControls::StoredControls() {
-  for (const std::string_view colour : ColorList) AddItem(Control::cbItemColor, colour);
-  for (const std::string_view head : ArrowHeadList) AddItem(Control::cbBowDef, head);
-  for (const std::string_view pattern : ArrowPatternList) AddItem(Control::cbBowCount, pattern);
+StoredControls::StoredControls() : caption_(FormStoredCaption) {
+  for (const ControlLayout& row : FormLayout())
+    At(row.control).text = row.kind == ControlKind::TextBox ? StoredBoxText : row.caption;
 }
 
 int StoredControls::SlotOf(Control control) {
@@ -56,9 +55,12 @@ void StoredControls::SetListIndex(Control list, int index) {
 
 void StoredControls::SetRedraw(Control, bool) {}
 
+void StoredControls::HoldDrawing() {}
+
+void StoredControls::ReleaseDrawing() {}
+
 CheckState StoredControls::Check(Control box) const { return At(box).check; }
 
 void StoredControls::SetCheck(Control box, CheckState state) { At(box).check = state; }
 
-// Nothing reads the window's caption back.
-void StoredControls::SetCaption(std::string_view) {}
+void StoredControls::SetCaption(std::string_view caption) { caption_ = caption; }

@@ -4,12 +4,13 @@
 
 #include "app/Layout.h"
 
-// Form1's frame as the editor creates it: a fixed single border with caption, system menu and close box,
-// and the client size of the layout. The bare window and the benchmark's own windows copy it.
+// Form1's frame: a fixed single border, a caption with system menu and close box, neither minimise nor
+// maximise box, around a client area of the layout's size. Without WS_CLIPCHILDREN, since the window
+// paints the ground inside the frames: group boxes leave it to their parent.
 inline constexpr DWORD FormFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 inline constexpr DWORD FormFrameExStyle = WS_EX_APPWINDOW;
 
-// The outer rectangle of a window of Form1's client size at `dpi`, centred on the screen.
+// The outer rectangle of Form1 at `dpi`, centred on the screen.
 inline RECT CentredFormFrame(int dpi) {
   RECT frame{0, 0, Pixels(FormClientWidth, dpi), Pixels(FormClientHeight, dpi)};
   AdjustWindowRectEx(&frame, FormFrameStyle, FALSE, FormFrameExStyle);

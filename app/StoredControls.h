@@ -7,11 +7,12 @@
 
 #include "ui/FormControls.h"
 
-// Form1's controls as plain values and nothing more: no window, no drawing, so that a benchmark of a
-// handler over it measures the handler and the game transfers alone.
+// Form1's controls as plain values and nothing more: no window, no drawing. Start-up prepares the
+// window's state in them, from which the windows are then made in one go; a benchmark of a handler over
+// them measures the handler and the game transfers alone.
 class StoredControls : public FormControls {
  public:
-  // As start-up leaves them: the three drop-down lists hold their catalogues, every control is enabled.
+  // As stored: every control enabled and showing its stored text, every list empty, the stored caption.
   StoredControls();
 
   void SetEnabled(Control control, bool enabled) override;
@@ -27,9 +28,12 @@ class StoredControls : public FormControls {
   int ListIndex(Control list) const override;
   void SetListIndex(Control list, int index) override;
   void SetRedraw(Control list, bool redraw) override;
+  void HoldDrawing() override;
+  void ReleaseDrawing() override;
   CheckState Check(Control box) const override;
   void SetCheck(Control box, CheckState state) override;
   void SetCaption(std::string_view caption) override;
+  const std::string& Caption() const { return caption_; }
 
  private:
   struct Stored {
@@ -48,4 +52,5 @@ class StoredControls : public FormControls {
   const Stored& At(Control control) const { return controls_[SlotOf(control)]; }
 
   std::array<Stored, StoredCount> controls_;
+  std::string caption_;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "bench/TransferPlan.h"
+
+// The transfers of a pass made plainly, one ReadProcessMemory or WriteProcessMemory each and nothing
+// else: the baselines of the handlers' transfers.
+
+inline void* AsPointer(GameAddress address) {
+  return reinterpret_cast<void*>(std::uintptr_t{static_cast<std::uint32_t>(address)});
+}
+
+inline void BareReads(HANDLE process, const std::vector<GameAddress>& reads) {
+  std::int32_t value = 0;
+  SIZE_T moved = 0;
+  for (GameAddress address : reads)
+    ReadProcessMemory(process, AsPointer(address), &value, sizeof value, &moved);
+}
+
+inline void BareTransfers(HANDLE process, const std::vector<Transfer>& transfers) {
+  SIZE_T moved = 0;
+  for (const Transfer& transfer : transfers) {
+    std::int32_t value = transfer.value;
+    if (transfer.direction == Transfer::Read)
+      ReadProcessMemory(process, AsPointer(transfer.address), &value, sizeof value, &moved);
+    else
+      WriteProcessMemory(process, AsPointer(transfer.address), &value, sizeof value, &moved);
+  }
+}

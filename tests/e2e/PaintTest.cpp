@@ -1,0 +1,218 @@
+// How the window draws while a handler changes it. The real handlers run on the real controls in this
+// process, against the stand-in game, with every control subclassed to note each message that changes
+// what it shows and each time it draws, in one sequence for all of them.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/FormEvents.h"
+#include "app/Layout.h"
+#include "app/ProfileFiles.h"
+#include "app/WideText.h"
+#include "app/Win32Controls.h"
+#include "app/Win32Metrics.h"
+#include "game/GameProcess.h"
+#include "game/ProcessMemory.h"
+#include "game/Win32GamePlatform.h"
+#include "item/AttrEntry.h"
+#include "item/ItemReading.h"
+#include "item/ItemWriting.h"
+#include "support/GameDriver.h"
+#include "support/Programs.h"
+#include "templates/TemplateCommands.h"
+#include "templates/ZuvOzuIni.h"
+
+namespace {
+
+constexpr int BowRecord = 0;
+constexpr wchar_t HostClass[] = L"Vexmora.PaintTest";
+
+// Messages after which a control shows something else.
+bool Changes(UINT message) {
+  switch (message) {
+    case WM_SETTEXT:
+    case WM_ENABLE:
+    case WM_WINDOWPOSCHANGED:
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_DELETESTRING:
+    case LB_RESETCONTENT:
+    case LB_SETCURSEL:
+    case LB_SETTOPINDEX:
+    case CB_ADDSTRING:
+    case CB_DELETESTRING:
+    case CB_RESETCONTENT:
+    case CB_SETCURSEL:
+    case BM_SETCHECK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A control draws in its paint messages, and asks its parent for colours whenever it draws, also outside
+// them. Drawing counts only while the control can be seen.
+bool Draws(UINT message) { return message == WM_PAINT || message == WM_NCPAINT || message == WM_ERASEBKGND; }
+bool AsksColours(UINT message) {
+  return message == WM_CTLCOLORBTN || message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX ||
+         message == WM_CTLCOLORSTATIC;
+}
+
+struct Record {
+  int step = 0;
+  int lastChange = 0;
+  std::map<HWND, int> changes;
+  std::map<HWND, std::vector<int>> draws;  // the steps at which each control drew
+  std::map<HWND, int> paints;              // WM_PAINT
+};
+Record record;
+std::map<HWND, WNDPROC> originals;
+
+void NoteDraw(HWND control, UINT message) {
+  if (!IsWindowVisible(control)) return;
+  record.draws[control].push_back(++record.step);
+  if (message == WM_PAINT) ++record.paints[control];
+}
+
+LRESULT CALLBACK WatchControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (Draws(message)) NoteDraw(control, message);
+  const LRESULT result = CallWindowProcW(originals.at(control), control, message, wParam, lParam);
+  if (Changes(message)) {
+    record.lastChange = ++record.step;
+    ++record.changes[control];
+  }
+  return result;
+}
+
+LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AsksColours(message) && originals.count(reinterpret_cast<HWND>(lParam)))
+    NoteDraw(reinterpret_cast<HWND>(lParam), message);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+class YesDialogs : public Dialogs {
+ public:
+  bool MsgBox(std::string_view, MessageStyle, std::string_view) override { return true; }
+  std::string InputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
+};
+
+// Form1's controls prepared and made as start-up makes them, in a shown window of this process, beside the
+// stand-in game showing its first item, a ranged weapon.
+class PaintTest : public testing::Test {
+ protected:
+  PaintTest() {
+    game.SetSlot(game.Records().at(BowRecord));
+    if (AttachGame(platform, hGameProcess) != AttachResult::Attached)
+      throw std::runtime_error("cannot attach to the stand-in game");
+    static const bool registered = [] {
+      WNDCLASSEXW windowClass{};
+      windowClass.cbSize = sizeof windowClass;
+      windowClass.lpfnWndProc = HostProc;
+      windowClass.hInstance = GetModuleHandleW(nullptr);
+      windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+      windowClass.lpszClassName = HostClass;
+      return RegisterClassExW(&windowClass) != 0;
+    }();
+    if (!registered) throw std::runtime_error("cannot register the host window's class");
+    const int dpi = SystemDpi();
+    host = CreateWindowExW(0, HostClass, L"PaintTest", WS_OVERLAPPED | WS_CAPTION, 0, 0,
+                           Pixels(FormClientWidth, dpi) + 16, Pixels(FormClientHeight, dpi) + 40, nullptr,
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!host) throw std::runtime_error("cannot create the host window");
+    StoredControls start;
+    Form_Load(start, objIni, Utf8(folder.Path()));
+    if (!controls.Create(host, FormFont(), dpi, start))
+      throw std::runtime_error("cannot create the controls");
+    ShowWindow(host, SW_SHOWNOACTIVATE);
+    UpdateWindow(host);
+    originals.clear();
+    for (const ControlLayout& row : FormLayout()) {
+      HWND window = controls.Window(row.control);
+      names[window] = row.name;
+      originals[window] = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchControl)));
+    }
+    PumpMessages();
+  }
+  ~PaintTest() override {
+    DestroyWindow(host);
+    PumpMessages();
+    originals.clear();
+    hGameProcess.Reset();
+  }
+
+  void Read() { CmdRead_Click(platform, memory, controls, dialogs, hGameProcess, state); }
+  void Save() { CmdSave_Click(platform, memory, controls, dialogs, hGameProcess, state); }
+
+  // Runs `press` as the window's message loop would and checks how the window drew: nothing while it
+  // changed, and once the handler has returned, every changed control drawn once, none twice.
+  void ExpectDrawnOnce(const std::function<void()>& press, Control mustChange) {
+    PumpMessages();
+    record = {};
+    press();
+    Record returned = record;
+    PumpMessages();
+    EXPECT_GT(returned.changes[controls.Window(mustChange)], 0) << LayoutOf(mustChange).name;
+    for (const auto& [window, name] : names) {
+      if (!IsWindowVisible(window)) continue;
+      for (int step : record.draws[window])
+        EXPECT_GT(step, returned.lastChange) << name << " drew while the window was still changing";
+      if (returned.changes.count(window)) {
+        EXPECT_EQ(returned.paints[window], 1) << name << " changed, painted when the handler returned";
+      }
+      EXPECT_LE(record.paints[window], 1) << name << " painted twice";
+    }
+  }
+
+  GameDriver game;
+  TempFolder folder;
+  Win32GamePlatform platform;
+  GameProcess hGameProcess{platform};
+  ProcessMemory memory{hGameProcess};
+  ProfileFiles profileFiles;
+  ZuvOzuIni objIni{profileFiles};
+  YesDialogs dialogs;
+  ItemState state;
+  HWND host = nullptr;
+  Win32Controls controls;
+  std::map<HWND, std::string_view> names;
+};
+
+TEST_F(PaintTest, AFirstReadDrawsTheFilledFrameOnce) {
+  ExpectDrawnOnce([&] { Read(); }, Control::lstItem);
+}
+
+TEST_F(PaintTest, AReadAfterASaveDrawsTheReopenedFrameOnce) {
+  Read();
+  Save();
+  ExpectDrawnOnce([&] { Read(); }, txtItemNum(0));
+}
+
+TEST_F(PaintTest, TheSavesDisablingDrawsOnce) {
+  Read();
+  ExpectDrawnOnce([&] { Save(); }, Control::CmdSave);
+}
+
+TEST_F(PaintTest, LoadingATemplateDrawsTheListOnce) {
+  Read();
+  cmdModSave_Click(controls, dialogs, objIni);
+  for (int index = 0; index < 5; ++index)
+    controls.SetListText(Control::lstItem, index, AttrEntry(index, "5"));
+  ExpectDrawnOnce([&] { cmdModRead_Click(controls, dialogs, objIni); }, Control::lstItem);
+}
+
+}  // namespace
