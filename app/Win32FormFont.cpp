@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/FormFontChoice.h"
+#include "app/ScopedGdi.h"
 #include "app/WideText.h"
 
 namespace {
@@ -40,20 +41,20 @@ int WidestOf(HDC dc, const wchar_t* sample) {
 std::optional<FontMeasures> Measure(const std::string& face, int height) {
   HFONT font = CreateFace(face, height);
   if (!font) return std::nullopt;
-  HDC screen = GetDC(nullptr);
-  HGDIOBJ before = SelectObject(screen, font);
   std::optional<FontMeasures> measures;
-  wchar_t given[LF_FACESIZE] = {};
-  GetTextFaceW(screen, LF_FACESIZE, given);
-  WORD glyphs[std::size(ChineseSample) - 1];
-  const int sampleLength = int(std::size(glyphs));
-  const bool hasChinese = GetGlyphIndicesW(screen, ChineseSample, sampleLength, glyphs,
-                                           GGI_MARK_NONEXISTING_GLYPHS) == DWORD(sampleLength) &&
-                          std::find(std::begin(glyphs), std::end(glyphs), 0xFFFF) == std::end(glyphs);
-  if (lstrcmpiW(given, Wide(face).c_str()) == 0 && hasChinese)
-    measures = FontMeasures{WidestOf(screen, DigitSample), WidestOf(screen, ChineseSample)};
-  SelectObject(screen, before);
-  ReleaseDC(nullptr, screen);
+  {
+    const WindowDC screen(nullptr);
+    const SelectedObject selected(screen, font);
+    wchar_t given[LF_FACESIZE] = {};
+    GetTextFaceW(screen, LF_FACESIZE, given);
+    WORD glyphs[std::size(ChineseSample) - 1];
+    const int sampleLength = int(std::size(glyphs));
+    const bool hasChinese = GetGlyphIndicesW(screen, ChineseSample, sampleLength, glyphs,
+                                             GGI_MARK_NONEXISTING_GLYPHS) == DWORD(sampleLength) &&
+                            std::find(std::begin(glyphs), std::end(glyphs), 0xFFFF) == std::end(glyphs);
+    if (lstrcmpiW(given, Wide(face).c_str()) == 0 && hasChinese)
+      measures = FontMeasures{WidestOf(screen, DigitSample), WidestOf(screen, ChineseSample)};
+  }
   DeleteObject(font);
   return measures;
 }
@@ -64,9 +65,7 @@ std::vector<std::string> ChineseFontFaces() {
   std::vector<std::string> faces;
   LOGFONTW wanted{};
   wanted.lfCharSet = GB2312_CHARSET;
-  HDC screen = GetDC(nullptr);
-  EnumFontFamiliesExW(screen, &wanted, AddFace, reinterpret_cast<LPARAM>(&faces), 0);
-  ReleaseDC(nullptr, screen);
+  EnumFontFamiliesExW(WindowDC(nullptr), &wanted, AddFace, reinterpret_cast<LPARAM>(&faces), 0);
   return faces;
 }
 

@@ -1,6 +1,7 @@
 #include "bench/PlainForm.h"
 
 #include "app/Layout.h"
+#include "app/ScopedGdi.h"
 #include "app/WideText.h"
 #include "app/Win32Metrics.h"
 #include "bench/Timing.h"
@@ -52,12 +53,12 @@ void PlainForm::FitLabel(Control label) {
   HWND window = host_.Of(label);
   wchar_t caption[64];
   const int length = GetWindowTextW(window, caption, 64);
-  HDC dc = GetDC(window);
-  HGDIOBJ before = SelectObject(dc, FormFont());
   RECT size{};
-  DrawTextW(dc, caption, length, &size, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, before);
-  ReleaseDC(window, dc);
+  {
+    const WindowDC dc(window);
+    const SelectedObject selected(dc, FormFont());
+    DrawTextW(dc, caption, length, &size, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  }
   SetWindowPos(window, nullptr, 0, 0, size.right, size.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

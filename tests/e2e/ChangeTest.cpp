@@ -19,25 +19,6 @@ namespace {
 
 using namespace steps;
 
-enum Record { BowRecord, ArmourRecord };
-
-// A ranged weapon and an armour, every field a value of its own.
-std::vector<ScenarioItem> Items() {
-  ScenarioItem bow("长弓"), armour("锁子甲");
-  bow.Set(ItemKindOffset, Weapon).Set(WeaponClassOffset, 4).Set(ColorIndexOffset, 2);
-  armour.Set(ItemKindOffset, Armour).Set(ColorIndexOffset, 1);
-  for (int slot = 0; slot < BaseStatCount; ++slot) {
-    bow.Set(BaseStatOffset + BaseStatStride * slot, 100 + slot);
-    armour.Set(BaseStatOffset + BaseStatStride * slot, 200 + slot);
-  }
-  for (int h = 0; h < AttrCount; ++h) {
-    bow.Set(WeaponAttrStart + AttrStride * h, 1000 + h);
-    armour.Set(ArmourAttrStart + AttrStride * h, 2000 + h);
-  }
-  bow.Set(ArrowHeadOffset, 1).Set(ArrowPatternOffset, 3).Set(ArrowSpeedOffset, 30).Set(ArrowPierceOffset, 1);
-  return {bow, armour};
-}
-
 // Puts a value into a record of the game, as the game does when another item takes the record's place.
 void SetField(const GameDriver& game, int record, std::int32_t offset, std::int32_t value) {
   std::vector<std::uint8_t> bytes(sizeof value);
@@ -57,7 +38,7 @@ void SaveAndCompare(EditorDriver& editor, const GameDriver& game, int record) {
 }
 
 TEST(ChangedItem, ARecordHoldingAnotherKindOfItemIsLeftAsItIsAndTheItemStaysOpen) {
-  GameDriver game{Items()};
+  GameDriver game{BowArmourRing()};
   EditorDriver editor;
   Attach(editor);
   OpenAndRead(game, editor, BowRecord);
@@ -93,7 +74,7 @@ TEST(ChangedItem, ARecordHoldingAnotherKindOfItemIsLeftAsItIsAndTheItemStaysOpen
 }
 
 TEST(EndedGame, IsSaidToHaveEndedAndAGameStartedAnewAttachesReadsAndSaves) {
-  auto game = std::make_unique<GameDriver>(Items());
+  auto game = std::make_unique<GameDriver>(BowArmourRing());
   EditorDriver editor;
   Attach(editor);
   game->End();
@@ -108,7 +89,7 @@ TEST(EndedGame, IsSaidToHaveEndedAndAGameStartedAnewAttachesReadsAndSaves) {
   EXPECT_FALSE(editor.Enabled(Control::CmdSave));
   EXPECT_FALSE(editor.Enabled(Control::FrmHero));
 
-  game = std::make_unique<GameDriver>(Items());
+  game = std::make_unique<GameDriver>(BowArmourRing());
   Attach(editor);
   OpenAndRead(*game, editor, ArmourRecord);
   editor.SetText(txtItemNum(3), "4321");

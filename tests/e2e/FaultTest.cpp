@@ -26,27 +26,6 @@ namespace {
 
 using namespace steps;
 
-enum Record { BowRecord, ArmourRecord, RingRecord };
-
-// A ranged weapon, an armour and an accessory, every field a value of its own.
-std::vector<ScenarioItem> Items() {
-  ScenarioItem bow("长弓"), armour("锁子甲"), ring("戒指");
-  bow.Set(ItemKindOffset, Weapon).Set(WeaponClassOffset, 4).Set(ColorIndexOffset, 2);
-  armour.Set(ItemKindOffset, Armour).Set(ColorIndexOffset, 1);
-  ring.Set(ItemKindOffset, Accessory).Set(ColorIndexOffset, 3);
-  for (int slot = 0; slot < BaseStatCount; ++slot) {
-    bow.Set(BaseStatOffset + BaseStatStride * slot, 100 + slot);
-    armour.Set(BaseStatOffset + BaseStatStride * slot, 200 + slot);
-  }
-  for (int h = 0; h < AttrCount; ++h) {
-    bow.Set(WeaponAttrStart + AttrStride * h, 1000 + h);
-    armour.Set(ArmourAttrStart + AttrStride * h, 2000 + h);
-    ring.Set(AccessoryAttrStart + AttrStride * h, -3000 - h);
-  }
-  bow.Set(ArrowHeadOffset, 1).Set(ArrowPatternOffset, 3).Set(ArrowSpeedOffset, 30).Set(ArrowPierceOffset, 1);
-  return {bow, armour, ring};
-}
-
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -73,7 +52,7 @@ void EditAttr(EditorDriver& editor, int h, const std::string& text) {
 // The editor attached to the stand-in game.
 class AttachedEditor : public testing::Test {
  protected:
-  Session session{Items()};
+  Session session{BowArmourRing()};
   GameDriver& game = session.game;
   EditorDriver& editor = session.editor;
 };
@@ -569,7 +548,7 @@ TEST(ExecutablePlace, DriveRootSavesAndLoadsTheTemplateThere) {
   TempFolder folder;
   MappedDrive drive(folder.Path());
   ASSERT_FALSE(drive.Root().empty()) << "no spare drive letter could be mapped";
-  GameDriver game(Items());
+  GameDriver game(BowArmourRing());
   EditorDriver editor(Utf8(drive.Root()));
   const std::wstring image = ImagePath(editor.ProcessId());
   EXPECT_EQ(image.rfind(drive.Root(), 0), 0u) << Utf8(image);

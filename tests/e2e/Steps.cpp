@@ -138,6 +138,24 @@ ScenarioItem Equipment(std::string name, ItemKind kind, std::int32_t seed) {
   return item;
 }
 
+std::vector<ScenarioItem> BowArmourRing() {
+  ScenarioItem bow("长弓"), armour("锁子甲"), ring("戒指");
+  bow.Set(ItemKindOffset, Weapon).Set(WeaponClassOffset, 4).Set(ColorIndexOffset, 2);
+  armour.Set(ItemKindOffset, Armour).Set(ColorIndexOffset, 1);
+  ring.Set(ItemKindOffset, Accessory).Set(ColorIndexOffset, 3);
+  for (int slot = 0; slot < BaseStatCount; ++slot) {
+    bow.Set(BaseStatOffset + BaseStatStride * slot, 100 + slot);
+    armour.Set(BaseStatOffset + BaseStatStride * slot, 200 + slot);
+  }
+  for (int h = 0; h < AttrCount; ++h) {
+    bow.Set(WeaponAttrStart + AttrStride * h, 1000 + h);
+    armour.Set(ArmourAttrStart + AttrStride * h, 2000 + h);
+    ring.Set(AccessoryAttrStart + AttrStride * h, -3000 - h);
+  }
+  bow.Set(ArrowHeadOffset, 1).Set(ArrowPatternOffset, 3).Set(ArrowSpeedOffset, 30).Set(ArrowPierceOffset, 1);
+  return {bow, armour, ring};
+}
+
 std::string EntryOf(int attr, std::int32_t value) {
   return std::string(AttrName[attr]) + "-" + std::to_string(value);
 }

@@ -77,6 +77,12 @@ struct Session {
 // (weapons and armour), attribute h `seed` + h with the odd ones negative. Other bytes hold filler.
 ScenarioItem Equipment(std::string name, ItemKind kind, std::int32_t seed);
 
+// Three records with every field a value of its own: a ranged weapon (class 4, colour 2, base stats
+// 100 + slot, attributes 1000 + h, every arrow field set), an armour (colour 1, base stats 200 + slot,
+// attributes 2000 + h) and an accessory (colour 3, attributes -3000 - h).
+enum SampleRecord { BowRecord, ArmourRecord, RingRecord };
+std::vector<ScenarioItem> BowArmourRing();
+
 // The attribute entry that lstItem shows for `value`; the 47 entries of the attribute block that starts
 // at `attrStart` in the record; the entries of 47 values.
 std::string EntryOf(int attr, std::int32_t value);

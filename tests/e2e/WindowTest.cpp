@@ -11,6 +11,7 @@
 
 #include "app/ForumAddress.h"
 #include "app/Layout.h"
+#include "app/ScopedGdi.h"
 #include "app/WideText.h"
 #include "app/Win32Controls.h"
 #include "app/Win32Dialogs.h"
@@ -35,13 +36,11 @@ RECT PixelRect(Control control) {
 // The size of a one-line caption in the window's font, which this program picks as the editor does, as a
 // label sized to it has.
 SIZE CaptionSize(const std::string& caption) {
-  HDC screen = GetDC(nullptr);
-  HGDIOBJ before = SelectObject(screen, FormFont());
+  const WindowDC screen(nullptr);
+  const SelectedObject selected(screen, FormFont());
   const std::wstring text = Wide(caption);
   SIZE size{};
   GetTextExtentPoint32W(screen, text.c_str(), int(text.size()), &size);
-  SelectObject(screen, before);
-  ReleaseDC(nullptr, screen);
   return size;
 }
 

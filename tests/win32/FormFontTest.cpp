@@ -11,6 +11,7 @@
 
 #include "app/Form1.h"
 #include "app/Layout.h"
+#include "app/ScopedGdi.h"
 #include "app/WideText.h"
 #include "app/Win32Metrics.h"
 #include "support/Programs.h"
@@ -56,24 +57,20 @@ class EditorControls {
 // A text in a control's own font.
 SIZE Extent(HWND control, const std::string& text) {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-  HDC dc = GetDC(control);
-  HGDIOBJ before = SelectObject(dc, font);
+  const WindowDC dc(control);
+  const SelectedObject selected(dc, font);
   const std::wstring wide = Wide(text);
   SIZE size{};
   GetTextExtentPoint32W(dc, wide.c_str(), int(wide.size()), &size);
-  SelectObject(dc, before);
-  ReleaseDC(control, dc);
   return size;
 }
 
 int LineHeight(HWND control) {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-  HDC dc = GetDC(control);
-  HGDIOBJ before = SelectObject(dc, font);
+  const WindowDC dc(control);
+  const SelectedObject selected(dc, font);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, before);
-  ReleaseDC(control, dc);
   return metrics.tmHeight;
 }
 
