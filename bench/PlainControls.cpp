@@ -7,11 +7,11 @@
 #include <commctrl.h>
 
 #include "app/ControlWindows.h"
-#include "app/FormFrame.h"
 #include "app/Layout.h"
 #include "app/WideText.h"
 #include "app/Win32Controls.h"
 #include "app/Win32Metrics.h"
+#include "bench/FrameWindow.h"
 #include "item/ItemRecord.h"
 
 namespace {
@@ -48,34 +48,14 @@ void CreateControls(HWND form, int dpi) {
   Fill(GetDlgItem(form, ControlIdOf(Control::cbBowCount)), ArrowPatternList);
 }
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   const INITCOMMONCONTROLSEX request{sizeof request, ICC_USEREX_CLASSES};
   InitCommonControlsEx(&request);
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = ClassName;
-  if (!RegisterClassExW(&windowClass)) return 1;
-  const int dpi = SystemDpi();
-  const RECT frame = CentredFormFrame(dpi);
-  HWND form = CreateWindowExW(FormFrameExStyle, ClassName, Caption, FormFrameStyle, frame.left, frame.top,
-                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
-                              nullptr);
+  HWND form = CreateFrameWindow(instance, ClassName, Caption);
   if (!form) return 1;
-  CreateControls(form, dpi);
+  CreateControls(form, SystemDpi());
   ShowWindow(form, SW_SHOWNORMAL);
   UpdateWindow(form);
   MSG message;
