@@ -7,6 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/env.sh"
+"$here/wine-prefix.sh"
 . "$here/wine-session.sh"
 cd "$VEXMORA_ROOT"
 
