@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 // A window's device context, released when the scope ends; the null window gives the screen's.
 class WindowDC {
  public:
@@ -46,4 +48,26 @@ class SelectedObject {
  private:
   HDC dc_;
   HGDIOBJ before_;
+};
+
+// The region that a list of rectangles covers, deleted when the scope ends.
+class ScopedRegion {
+ public:
+  explicit ScopedRegion(const std::vector<RECT>& rectangles) : region_(CreateRectRgn(0, 0, 0, 0)) {
+    for (const RECT& rectangle : rectangles) {
+      HRGN part = CreateRectRgnIndirect(&rectangle);
+      CombineRgn(region_, region_, part, RGN_OR);
+      DeleteObject(part);
+    }
+  }
+  ~ScopedRegion() {
+    if (region_) DeleteObject(region_);
+  }
+  ScopedRegion(const ScopedRegion&) = delete;
+  ScopedRegion& operator=(const ScopedRegion&) = delete;
+
+  operator HRGN() const { return region_; }
+
+ private:
+  HRGN region_;
 };

@@ -98,12 +98,15 @@ void Win32Controls::ApplyEnabled() {
   for (const auto& [control, window] : windows_) {
     const bool enabled = Enabled(control) && InsideEnabled(control);
     // Even a window that keeps its state is sent a message by EnableWindow.
-    if (enabled != (IsWindowEnabled(window) != FALSE)) EnableWindow(window, enabled);
+    if (enabled == (IsWindowEnabled(window) != FALSE)) continue;
+    EnableWindow(window, enabled);
+    NoteChange(window);
   }
   // A disabled control cannot keep the focus: it moves on in tab order, as in a dialog.
   if (focus && IsChild(form_, focus) && !IsWindowEnabled(focus)) {
     HWND next = GetNextDlgTabItem(form_, focus, FALSE);
     SetFocus(next && IsWindowEnabled(next) ? next : form_);
+    if (next) NoteChange(next);
   }
 }
 
@@ -114,8 +117,13 @@ void Win32Controls::SetText(Control control, std::string_view text) {
   const std::wstring wide = Wide(text);
   // The same text again would still redraw the control and reset a box's caret.
   if (TextOf(window) == wide) return;
+  NoteChange(window);
   SetWindowTextW(window, wide.c_str());
-  if (LayoutOf(control).kind == ControlKind::Label) FitCaption(control);
+  // A label fitted to a shorter caption leaves ground to paint where it was.
+  if (LayoutOf(control).kind == ControlKind::Label) {
+    FitCaption(control);
+    NoteChange(window);
+  }
 }
 
 void Win32Controls::FitCaption(Control label) {
@@ -132,14 +140,19 @@ LRESULT Win32Controls::ListMessage(Control list, UINT listBoxMessage, UINT combo
 
 void Win32Controls::AddItem(Control list, std::string_view entry) {
   const std::wstring text = Wide(entry);
+  NoteChange(Window(list));
   ListMessage(list, LB_ADDSTRING, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void Win32Controls::RemoveItem(Control list, int index) {
+  NoteChange(Window(list));
   ListMessage(list, LB_DELETESTRING, CB_DELETESTRING, index);
 }
 
-void Win32Controls::Clear(Control list) { ListMessage(list, LB_RESETCONTENT, CB_RESETCONTENT); }
+void Win32Controls::Clear(Control list) {
+  NoteChange(Window(list));
+  ListMessage(list, LB_RESETCONTENT, CB_RESETCONTENT);
+}
 
 int Win32Controls::ListCount(Control list) const { return int(ListMessage(list, LB_GETCOUNT, CB_GETCOUNT)); }
 
@@ -156,6 +169,7 @@ void Win32Controls::SetListText(Control list, int index, std::string_view entry)
   const int selected = ListIndex(list);
   const LRESULT top = ListMessage(list, LB_GETTOPINDEX, CB_GETTOPINDEX);
   const std::wstring text = Wide(entry);
+  NoteChange(Window(list));
   ListMessage(list, LB_DELETESTRING, CB_DELETESTRING, index);
   ListMessage(list, LB_INSERTSTRING, CB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
   if (selected == index) SetListIndex(list, index);
@@ -168,18 +182,20 @@ int Win32Controls::ListIndex(Control list) const {
 
 void Win32Controls::SetListIndex(Control list, int index) {
   if (index < 0 || index >= ListCount(list)) index = -1;
+  NoteChange(Window(list));
   ListMessage(list, LB_SETCURSEL, CB_SETCURSEL, index);
 }
 
 void Win32Controls::SetRedraw(Control list, bool redraw) {
   HWND window = Window(list);
+  NoteChange(window);
   SendMessageW(window, WM_SETREDRAW, redraw, 0);
   if (redraw) RedrawWindow(window, nullptr, nullptr, FullRedraw);
 }
 
 // Every control is a child of the form, so holding the form holds them all: while the form is marked
 // not visible, what they would draw goes nowhere and what they invalidate is dropped, and the release
-// draws them all afresh.
+// draws afresh where they changed. What did not change is still on the screen as it was.
 void Win32Controls::HoldDrawing() {
   // A form not shown yet draws nothing anyway, and releasing WM_SETREDRAW would mark it visible.
   if (holds_++ == 0 && IsWindowVisible(form_)) {
@@ -194,7 +210,29 @@ void Win32Controls::ReleaseDrawing() {
   if (!formHeld_) return;
   formHeld_ = false;
   SendMessageW(form_, WM_SETREDRAW, TRUE, 0);
-  RedrawWindow(form_, nullptr, nullptr, FullRedraw | RDW_ALLCHILDREN);
+  PaintChanges();
+}
+
+void Win32Controls::NoteChange(HWND window) {
+  if (!formHeld_) return;
+  RECT place{};
+  GetWindowRect(window, &place);
+  MapWindowPoints(nullptr, form_, reinterpret_cast<POINT*>(&place), 2);
+  // A list being filled notes its place once for each entry.
+  if (changed_.empty() || !EqualRect(&changed_.back(), &place)) changed_.push_back(place);
+}
+
+// One paint of the places that changed, with every control there; the caption is in the frame, which
+// only a paint of the whole window reaches.
+void Win32Controls::PaintChanges() {
+  if (captionChanged_) {
+    RedrawWindow(form_, nullptr, nullptr, FullRedraw | RDW_ALLCHILDREN);
+  } else if (!changed_.empty()) {
+    const ScopedRegion region(changed_);
+    RedrawWindow(form_, nullptr, region, FullRedraw | RDW_ALLCHILDREN);
+  }
+  changed_.clear();
+  captionChanged_ = false;
 }
 
 CheckState Win32Controls::Check(Control box) const {
@@ -202,7 +240,11 @@ CheckState Win32Controls::Check(Control box) const {
 }
 
 void Win32Controls::SetCheck(Control box, CheckState state) {
+  NoteChange(Window(box));
   SendMessageW(Window(box), BM_SETCHECK, WPARAM(state), 0);
 }
 
-void Win32Controls::SetCaption(std::string_view caption) { SetWindowTextW(form_, Wide(caption).c_str()); }
+void Win32Controls::SetCaption(std::string_view caption) {
+  if (formHeld_) captionChanged_ = true;
+  SetWindowTextW(form_, Wide(caption).c_str());
+}

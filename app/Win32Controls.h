@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <map>
+#include <vector>
 
 #include "app/StoredControls.h"
 #include "resources/resource.h"
@@ -48,11 +49,16 @@ class Win32Controls : public FormControls {
   bool InsideEnabled(Control control) const;  // every container around it is enabled
   void ApplyEnabled();
   void FitCaption(Control label);
+  // While the form is held: notes where `window` is now, so that the release paints it there.
+  void NoteChange(HWND window);
+  void PaintChanges();
 
   HWND form_ = nullptr;
   HFONT font_ = nullptr;
   std::map<Control, HWND> windows_;
   std::map<Control, bool> enabled_;
   int holds_ = 0;
-  bool formHeld_ = false;  // WM_SETREDRAW FALSE sent to the form
+  bool formHeld_ = false;      // WM_SETREDRAW FALSE sent to the form
+  std::vector<RECT> changed_;  // while held: where controls changed, in the form's client coordinates
+  bool captionChanged_ = false;
 };

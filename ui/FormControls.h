@@ -62,8 +62,8 @@ class FormControls {
   virtual void SetRedraw(Control list, bool redraw) = 0;
 
   // Holds back drawing of the whole window while a handler changes many of its controls, so that none
-  // is drawn half changed or more than once. Holds nest; the last release draws every control once,
-  // at once.
+  // is drawn half changed or more than once. Holds nest; the last release draws every control that
+  // changed once, at once.
   virtual void HoldDrawing() = 0;
   virtual void ReleaseDrawing() = 0;
 

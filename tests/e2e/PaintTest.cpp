@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -14,6 +15,7 @@
 #include "app/FormEvents.h"
 #include "app/Layout.h"
 #include "app/ProfileFiles.h"
+#include "app/ScopedGdi.h"
 #include "app/WideText.h"
 #include "app/Win32Controls.h"
 #include "app/Win32Metrics.h"
@@ -30,7 +32,9 @@
 
 namespace {
 
+// Two of the stand-in game's items: a ranged weapon and an armour.
 constexpr int BowRecord = 0;
+constexpr int ArmourRecord = 3;
 constexpr wchar_t HostClass[] = L"Vexmora.PaintTest";
 
 // Messages after which a control shows something else.
@@ -104,6 +108,28 @@ void PumpMessages() {
   }
 }
 
+// The window's client area as it stands drawn, one pixel to a 32-bit value, row by row.
+std::vector<std::uint32_t> ClientPicture(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  const int width = client.right;
+  const int height = client.bottom;
+  const WindowDC dc(window);
+  const MemoryDC copy;
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+  {
+    const SelectedObject selected(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+  }
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+  const int rows = GetDIBits(copy, bitmap, 0, UINT(height), pixels.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  if (rows != height) throw std::runtime_error("cannot read the window's pixels");
+  return pixels;
+}
+
 class YesDialogs : public Dialogs {
  public:
   bool MsgBox(std::string_view, MessageStyle, std::string_view) override { return true; }
@@ -159,7 +185,8 @@ class PaintTest : public testing::Test {
   void Save() { CmdSave_Click(platform, memory, controls, dialogs, hGameProcess, state); }
 
   // Runs `press` as the window's message loop would and checks how the window drew: nothing while it
-  // changed, and once the handler has returned, every changed control drawn once, none twice.
+  // changed, and once the handler has returned, every changed control drawn once, none twice, and the
+  // whole window as a paint of all of it draws it.
   void ExpectDrawnOnce(const std::function<void()>& press, Control mustChange) {
     PumpMessages();
     record = {};
@@ -176,6 +203,26 @@ class PaintTest : public testing::Test {
       }
       EXPECT_LE(record.paints[window], 1) << name << " painted twice";
     }
+    const std::vector<std::uint32_t> drawn = ClientPicture(host);
+    RedrawWindow(host, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    UpdateWindow(host);
+    ExpectSamePicture(drawn, ClientPicture(host));
+  }
+
+  // Names the controls over the pixels that differ.
+  void ExpectSamePicture(const std::vector<std::uint32_t>& drawn, const std::vector<std::uint32_t>& full) {
+    ASSERT_EQ(drawn.size(), full.size());
+    RECT client{};
+    GetClientRect(host, &client);
+    std::map<std::string_view, int> stale;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      if (drawn[i] == full[i]) continue;
+      const POINT at{LONG(i % std::size_t(client.right)), LONG(i / std::size_t(client.right))};
+      HWND under = ChildWindowFromPointEx(host, at, CWP_SKIPINVISIBLE);
+      ++stale[names.count(under) ? names.at(under) : std::string_view("the form")];
+    }
+    for (const auto& [name, count] : stale)
+      ADD_FAILURE() << count << " pixels of " << name << " differ from a paint of the whole window";
   }
 
   GameDriver game;
@@ -202,9 +249,27 @@ TEST_F(PaintTest, AReadAfterASaveDrawsTheReopenedFrameOnce) {
   ExpectDrawnOnce([&] { Read(); }, txtItemNum(0));
 }
 
+// The frame stays enabled: only the values and the arrow frame change.
+TEST_F(PaintTest, AReadOfAnotherItemDrawsTheChangedValuesOnce) {
+  Read();
+  game.SetSlot(game.Records().at(ArmourRecord));
+  ExpectDrawnOnce([&] { Read(); }, txtItemNum(0));
+}
+
 TEST_F(PaintTest, TheSavesDisablingDrawsOnce) {
   Read();
   ExpectDrawnOnce([&] { Save(); }, Control::CmdSave);
+}
+
+// The focus leaves the disabled button for a control that nothing else changes.
+TEST_F(PaintTest, TheSavesDisablingDrawsTheControlTheFocusMovesTo) {
+  Read();
+  SetActiveWindow(host);
+  SetFocus(controls.Window(Control::CmdSave));
+  SendMessageW(host, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  PumpMessages();
+  ExpectDrawnOnce([&] { Save(); }, Control::CmdSave);
+  EXPECT_NE(GetFocus(), controls.Window(Control::CmdSave));
 }
 
 TEST_F(PaintTest, LoadingATemplateDrawsTheListOnce) {
