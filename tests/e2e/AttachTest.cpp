@@ -85,13 +85,6 @@ struct Decoy {
 constexpr Decoy RightClassOnly = {GameClass, L"ShadowFlare"};
 constexpr Decoy RightTitleOnly = {L"ShadowFlareLauncher", GameTitle};
 
-void ExpectNotAttached(const EditorDriver& editor) {
-  EXPECT_TRUE(editor.Enabled(Control::CmdInit));
-  EXPECT_FALSE(editor.Enabled(Control::CmdRead));
-  EXPECT_FALSE(editor.Enabled(Control::CmdSave));
-  EXPECT_FALSE(editor.Enabled(Control::FrmHero));
-}
-
 TEST(Attaching, WithoutTheGameOnlyAnErrorAndAGameStartedLaterAttaches) {
   EditorDriver editor;
   struct Case {
@@ -121,7 +114,7 @@ TEST(Attaching, WithoutTheGameOnlyAnErrorAndAGameStartedLaterAttaches) {
     EXPECT_EQ(box->icon, "error");
     EXPECT_EQ(box->buttons, std::vector<int>{IDOK});
     ASSERT_TRUE(editor.Press(*box, IDOK));
-    ExpectNotAttached(editor);
+    EXPECT_EQ(SettledButtons(editor, NotAttached), NotAttached);
   }
 
   // The user starts the game, with the decoys still about, and presses again.
@@ -144,13 +137,10 @@ TEST(Attaching, WithoutTheGameOnlyAnErrorAndAGameStartedLaterAttaches) {
   ASSERT_EQ(after.size(), 16u);
   EXPECT_EQ(Slice(after, 0, 9), HookBytes);
   EXPECT_EQ(Slice(after, 9, 16), Slice(before, 9, 16));
-  ExpectNotAttached(editor);
+  EXPECT_EQ(SettledButtons(editor, NotAttached), NotAttached);
 
   ASSERT_TRUE(editor.Press(*box, IDOK));
-  EXPECT_TRUE(WaitUntil([&] { return editor.Enabled(Control::CmdRead); }, EffectTimeout));
-  EXPECT_FALSE(editor.Enabled(Control::CmdInit));
-  EXPECT_FALSE(editor.Enabled(Control::CmdSave));
-  EXPECT_FALSE(editor.Enabled(Control::FrmHero));
+  EXPECT_EQ(SettledButtons(editor, Attached), Attached);
   EXPECT_TRUE(game.Responding());
 }
 

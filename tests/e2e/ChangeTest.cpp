@@ -84,10 +84,7 @@ TEST(EndedGame, IsSaidToHaveEndedAndAGameStartedAnewAttachesReadsAndSaves) {
   EXPECT_EQ(box->text, GameEndedMessage);
   EXPECT_EQ(box->icon, "error");
   EXPECT_TRUE(CloseLast(editor, *box));
-  EXPECT_TRUE(WaitUntil([&] { return editor.Enabled(Control::CmdInit); }, EffectTimeout));
-  EXPECT_FALSE(editor.Enabled(Control::CmdRead));
-  EXPECT_FALSE(editor.Enabled(Control::CmdSave));
-  EXPECT_FALSE(editor.Enabled(Control::FrmHero));
+  EXPECT_EQ(SettledButtons(editor, NotAttached), NotAttached);
 
   game = std::make_unique<GameDriver>(BowArmourRing());
   Attach(editor);

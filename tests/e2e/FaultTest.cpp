@@ -59,18 +59,10 @@ class AttachedEditor : public testing::Test {
 
 using GameGone = AttachedEditor;
 
-// The editor is back to not attached: only "初始化(&I)" of the three can be pressed.
-void ExpectNotAttached(const EditorDriver& editor) {
-  EXPECT_TRUE(WaitUntil([&] { return editor.Enabled(Control::CmdInit); }, EffectTimeout));
-  EXPECT_FALSE(editor.Enabled(Control::CmdRead));
-  EXPECT_FALSE(editor.Enabled(Control::CmdSave));
-  EXPECT_FALSE(editor.Enabled(Control::FrmHero));
-}
-
 TEST_F(GameGone, AfterAttachingReadingSaysSoAndDetaches) {
   game.End();
   ExpectErrorAndNothingElse(editor, Press(editor, Control::CmdRead), {std::string(GameEndedMessage)});
-  ExpectNotAttached(editor);
+  EXPECT_EQ(SettledButtons(editor, NotAttached), NotAttached);
 }
 
 TEST_F(GameGone, AfterAReadSavingSaysSoAndDetachesWithoutLosingWhatIsOnShow) {
@@ -79,7 +71,7 @@ TEST_F(GameGone, AfterAReadSavingSaysSoAndDetachesWithoutLosingWhatIsOnShow) {
   const std::vector<std::string> entries = editor.Entries(Control::lstItem);
   game.End();
   ExpectErrorAndNothingElse(editor, Press(editor, Control::CmdSave), {std::string(GameEndedMessage)});
-  ExpectNotAttached(editor);
+  EXPECT_EQ(SettledButtons(editor, NotAttached), NotAttached);
   EXPECT_EQ(editor.Text(Label1(0)), KindCaption(Weapon));
   EXPECT_EQ(editor.Text(txtItemNum(0)), "999");
   EXPECT_EQ(editor.Entries(Control::lstItem), entries);

@@ -482,8 +482,7 @@ class Soak {
     switch (model.outcome) {
       case SaveOutcome::Saved:
         ExpectBox(box, std::string(SavedText), "information");
-        Expect(WaitUntil([&] { return !editor_.Enabled(Control::FrmHero); }, EffectTimeout),
-               "FrmHero stayed open");
+        Expect(SettledButtons(editor_, Attached) == Attached, "the item frame stayed open");
         break;
       case SaveOutcome::Refused:
         ExpectBox(box, std::string(RefusedKindText), "information");

@@ -59,8 +59,23 @@ void Attach(EditorDriver& editor) {
   if (!box) throw std::runtime_error("初始化(&I) showed no box");
   if (box->title != "提示") throw std::runtime_error("初始化(&I) answered " + box->title + ": " + box->text);
   if (!editor.Press(*box, IDOK)) throw std::runtime_error("the box of 初始化(&I) stayed open");
-  if (!WaitUntil([&] { return editor.Enabled(Control::CmdRead); }, EffectTimeout))
-    throw std::runtime_error("读取(&R) stayed disabled after attaching");
+  if (SettledButtons(editor, Attached) != Attached)
+    throw std::runtime_error("the buttons did not change as attaching changes them");
+}
+
+std::ostream& operator<<(std::ostream& out, const Buttons& buttons) {
+  const auto state = [](bool enabled) { return enabled ? "enabled" : "disabled"; };
+  return out << "初始化 " << state(buttons.init) << ", 读取 " << state(buttons.read) << ", 保存 "
+             << state(buttons.save) << ", item frame " << state(buttons.frame);
+}
+
+Buttons SettledButtons(const EditorDriver& editor, const Buttons& expected) {
+  const auto now = [&] {
+    return Buttons{editor.Enabled(Control::CmdInit), editor.Enabled(Control::CmdRead),
+                   editor.Enabled(Control::CmdSave), editor.Enabled(Control::FrmHero)};
+  };
+  WaitUntil([&] { return now() == expected; }, EffectTimeout);
+  return now();
 }
 
 void Read(EditorDriver& editor, Pressing how) {
@@ -75,7 +90,7 @@ void Read(EditorDriver& editor, Pressing how) {
       EffectTimeout);
   if (box) throw std::runtime_error("读取(&R) answered " + box->title + ": " + box->text);
   if (!done) throw std::runtime_error("读取(&R) did not finish");
-  if (!editor.Enabled(Control::CmdSave) || !editor.Enabled(Control::FrmHero))
+  if (SettledButtons(editor, ItemOpen) != ItemOpen)
     throw std::runtime_error("读取(&R) left the item frame locked");
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,21 @@ inline constexpr auto QuietPeriod = std::chrono::milliseconds(500);
 
 // How a button is pressed: a posted BM_CLICK, a real mouse click, or its access key with Alt.
 enum class Pressing { Message, Mouse, AccessKey };
+
+// Whether "初始化(&I)", "读取(&R)", "保存(&S)" and the item frame are enabled: what the window lets the
+// user do next.
+struct Buttons {
+  bool init, read, save, frame;
+  bool operator==(const Buttons&) const = default;
+};
+inline constexpr Buttons NotAttached{true, false, false, false};
+inline constexpr Buttons Attached{false, true, false, false};
+inline constexpr Buttons ItemOpen{false, true, true, true};
+std::ostream& operator<<(std::ostream& out, const Buttons& buttons);
+
+// The buttons once they show `expected`, or as they stand when EffectTimeout has passed: a handler
+// changes them one after the other, so that one changed does not mean that the others have.
+Buttons SettledButtons(const EditorDriver& editor, const Buttons& expected);
 
 // Presses a button; returns at once, the press is handled asynchronously.
 void Push(EditorDriver& editor, Control button, Pressing how = Pressing::Message);

@@ -359,7 +359,7 @@ TEST_F(WindowWithItem, TabWalksEveryUsableControlInTheTablesOrder) {
   const auto saved = editor.WaitBox();
   ASSERT_TRUE(saved);
   EXPECT_TRUE(editor.Press(*saved, IDOK));
-  EXPECT_TRUE(WaitUntil([&] { return !editor.Enabled(Control::FrmHero); }, EffectTimeout));
+  EXPECT_EQ(SettledButtons(editor, Attached), Attached);
   EXPECT_TRUE(editor.Usable(Control::CmdRead));
   EXPECT_NE(editor.Focus(), editor.Find(Control::CmdSave));
 }

@@ -84,8 +84,7 @@ struct ItemWriting : testing::Test {
     EXPECT_TRUE(editor.Enabled(Control::CmdSave));
     EXPECT_TRUE(editor.Enabled(Control::FrmHero));
     ASSERT_TRUE(editor.Press(*box, IDOK));
-    EXPECT_TRUE(WaitUntil([&] { return !editor.Enabled(Control::FrmHero); }, EffectTimeout));
-    EXPECT_FALSE(editor.Enabled(Control::CmdSave));
+    EXPECT_EQ(SettledButtons(editor, Attached), Attached);
     EXPECT_TRUE(editor.Usable(Control::CmdRead));
   }
 
@@ -277,8 +276,7 @@ TEST_F(ItemWriting, AnItemFreedOrAGameEndedAfterReadingGivesAnErrorAndNoSuccess)
   EXPECT_EQ(box->title, "Vexmora");
   EXPECT_EQ(box->icon, "error");
   ASSERT_TRUE(editor.Press(*box, IDOK));
-  EXPECT_TRUE(WaitUntil([&] { return editor.Enabled(Control::CmdInit); }, EffectTimeout));
-  EXPECT_FALSE(editor.Enabled(Control::CmdSave));
+  EXPECT_EQ(SettledButtons(editor, NotAttached), NotAttached);
   EXPECT_TRUE(editor.Running());
 }
 
