@@ -14,7 +14,6 @@
 #include "item/ChoiceValue.h"
 #include "item/ItemReading.h"
 #include "item/ItemWriting.h"
-#include "resources/resource.h"
 #include "templates/TemplateCommands.h"
 
 namespace {
@@ -27,25 +26,10 @@ std::string ExeDirectory() {
   return ExeDirectoryOf(Utf8(path));
 }
 
-bool RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_VEXMORA));
-  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VEXMORA), IMAGE_ICON,
-                                                      GetSystemMetrics(SM_CXSMICON),
-                                                      GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = WindowClassName;
-  return RegisterClassExW(&windowClass) != 0;
-}
-
 }  // namespace
 
 bool Form1::Show() {
-  if (!RegisterFormClass(instance_, WindowProc)) return false;
+  if (!RegisterFormFrameClass(instance_, WindowClassName, WindowProc)) return false;
   // Form_Load prepares the controls as plain values, and each window is then made in that state.
   StoredControls start;
   Form_Load(start, objIni, ExeDirectory());

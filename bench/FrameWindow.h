@@ -21,14 +21,7 @@ inline LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPA
 
 // Registers `className` and makes its window at the screen's DPI, not yet shown; null when either fails.
 inline HWND CreateFrameWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* caption) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = frame_window::WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = className;
-  if (!RegisterClassExW(&windowClass)) return nullptr;
+  if (!RegisterFormFrameClass(instance, className, frame_window::WindowProc)) return nullptr;
   const RECT frame = CentredFormFrame(SystemDpi());
   return CreateWindowExW(FormFrameExStyle, className, caption, FormFrameStyle, frame.left, frame.top,
                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,

@@ -12,16 +12,7 @@ namespace {
 constexpr wchar_t ClassName[] = L"Vexmora.BenchForm";
 
 void RegisterOnce() {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = ClassName;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
+  static const bool registered = RegisterFormFrameClass(GetModuleHandleW(nullptr), ClassName, DefWindowProcW);
   if (!registered) throw std::runtime_error("cannot register the benchmark's window class");
 }
 
@@ -30,10 +21,13 @@ void RegisterOnce() {
 HostForm::HostForm() {
   RegisterOnce();
   const int dpi = SystemDpi();
+  // At the screen's right edge, clear of the editor's centred window and the stand-in game at the left:
+  // a window partly covered would not have to paint that part.
   const RECT frame = CentredFormFrame(dpi);
-  window_ = CreateWindowExW(FormFrameExStyle, ClassName, L"Vexmora bench", FormFrameStyle, frame.left,
-                            frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+  const int width = frame.right - frame.left;
+  window_ = CreateWindowExW(FormFrameExStyle, ClassName, L"Vexmora bench", FormFrameStyle,
+                            GetSystemMetrics(SM_CXSCREEN) - width, frame.top, width, frame.bottom - frame.top,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) throw std::runtime_error("cannot create the benchmark's window");
   StoredControls start;
   FillCatalogues(start);

@@ -17,7 +17,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int Starts = 10;
+// A start under Wine varies by tens of milliseconds with the loader and the server: enough starts that
+// the medians of the programs compared settle within a few percent.
+constexpr int Starts = 40;
 constexpr double StartGoal = 1.25;
 // What the editor adds to making its controls should not show.
 constexpr double PlainGoal = 1.00;

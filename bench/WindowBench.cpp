@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr int Rounds = 40;
+// Each press and each baseline varies by several milliseconds with the X server: enough rounds that the
+// medians settle.
+constexpr int Rounds = 100;
 constexpr int RoundTrips = 200;
 constexpr double PressGoal = 1.20;
 constexpr double PaintedGoal = 1.25;
