@@ -194,12 +194,14 @@ void Win32Controls::SetRedraw(Control list, bool redraw) {
 }
 
 // Every control is a child of the form, so holding the form holds them all: while the form is marked
-// not visible, what they would draw goes nowhere and what they invalidate is dropped, and the release
-// draws afresh where they changed. What did not change is still on the screen as it was.
+// not visible, what they would draw goes nowhere, and the release draws afresh where they changed. What
+// did not change is still on the screen as it was. The style is changed itself rather than through
+// WM_SETREDRAW, which would also drop what was still waiting to be painted, such as the buttons that the
+// click moved the focus between: the release paints that too.
 void Win32Controls::HoldDrawing() {
-  // A form not shown yet draws nothing anyway, and releasing WM_SETREDRAW would mark it visible.
+  // A form not shown yet draws nothing anyway, and the release would mark it visible.
   if (holds_++ == 0 && IsWindowVisible(form_)) {
-    SendMessageW(form_, WM_SETREDRAW, FALSE, 0);
+    SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) & ~WS_VISIBLE);
     formHeld_ = true;
   }
 }
@@ -209,7 +211,7 @@ void Win32Controls::ReleaseDrawing() {
   ApplyEnabled();
   if (!formHeld_) return;
   formHeld_ = false;
-  SendMessageW(form_, WM_SETREDRAW, TRUE, 0);
+  SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) | WS_VISIBLE);
   PaintChanges();
 }
 
@@ -222,12 +224,12 @@ void Win32Controls::NoteChange(HWND window) {
   if (changed_.empty() || !EqualRect(&changed_.back(), &place)) changed_.push_back(place);
 }
 
-// One paint of the places that changed, with every control there; the caption is in the frame, which
-// only a paint of the whole window reaches.
+// One paint of the places that changed, with every control there, and of whatever else waits to be
+// painted; the caption is in the frame, which only a paint of the whole window reaches.
 void Win32Controls::PaintChanges() {
   if (captionChanged_) {
     RedrawWindow(form_, nullptr, nullptr, FullRedraw | RDW_ALLCHILDREN);
-  } else if (!changed_.empty()) {
+  } else {
     const ScopedRegion region(changed_);
     RedrawWindow(form_, nullptr, region, FullRedraw | RDW_ALLCHILDREN);
   }

@@ -58,7 +58,7 @@ class Win32Controls : public FormControls {
   std::map<Control, HWND> windows_;
   std::map<Control, bool> enabled_;
   int holds_ = 0;
-  bool formHeld_ = false;      // WM_SETREDRAW FALSE sent to the form
+  bool formHeld_ = false;      // the form marked not visible
   std::vector<RECT> changed_;  // while held: where controls changed, in the form's client coordinates
   bool captionChanged_ = false;
 };

@@ -272,6 +272,26 @@ TEST_F(PaintTest, TheSavesDisablingDrawsTheControlTheFocusMovesTo) {
   EXPECT_NE(GetFocus(), controls.Window(Control::CmdSave));
 }
 
+// The access key that starts a read moves the focus and the default button as the dialog keys do, and the
+// two buttons wait to be painted when the handler begins.
+TEST_F(PaintTest, AReadDrawsWhatWaitedToBePaintedWhenItBegan) {
+  HWND read = controls.Window(Control::CmdRead);
+  HWND exit = controls.Window(Control::CmdExit);
+  SetActiveWindow(host);
+  SetFocus(exit);
+  SendMessageW(exit, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  SendMessageW(host, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  PumpMessages();
+  ExpectDrawnOnce(
+      [&] {
+        SetFocus(read);
+        SendMessageW(exit, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+        SendMessageW(read, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        Read();
+      },
+      Control::lstItem);
+}
+
 TEST_F(PaintTest, LoadingATemplateDrawsTheListOnce) {
   Read();
   cmdModSave_Click(controls, dialogs, objIni);
