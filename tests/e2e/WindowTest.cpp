@@ -298,8 +298,7 @@ TEST(Window, CloseBoxAndAltF4EndTheRunWithoutAsking) {
     EXPECT_TRUE(editor.WaitExit(EffectTimeout));
   }
   EditorDriver editor;
-  editor.Keys({});
-  PressWithModifier(editor.Window(), VK_MENU, VK_F4);
+  editor.KeyWith(VK_MENU, VK_F4);
   EXPECT_TRUE(editor.WaitExit(EffectTimeout));
 }
 
@@ -392,7 +391,7 @@ TEST_F(WindowWithItem, DropDownListTakesNoTypedText) {
   Read(0);
   // Shift+Tab from the first box reaches the colour list.
   editor.ClickAt(txtItemNum(0));
-  PressWithModifier(editor.Window(), VK_SHIFT, VK_TAB);
+  editor.KeyWith(VK_SHIFT, VK_TAB);
   ASSERT_TRUE(WaitUntil([&] { return editor.Focus() == editor.Find(Control::cbItemColor); }, EffectTimeout));
   editor.Type("xyz7");
   // Watched for a while: typed text would show in the list's box.

@@ -112,7 +112,7 @@ TEST_F(ItemWriting, ARangedWeaponTakesWhatTheUserEnteredAndNothingElseChanges) {
   // The first box with real keys: select what it holds and type over it.
   editor.ClickAt(txtItemNum(0));
   editor.Keys({VK_END});
-  PressWithModifier(editor.Window(), VK_SHIFT, VK_HOME);
+  editor.KeyWith(VK_SHIFT, VK_HOME);
   editor.Type("-321");
   ASSERT_TRUE(WaitUntil([&] { return editor.Text(txtItemNum(0)) == "-321"; }, EffectTimeout));
   Put(bow, BaseStatOffset, -321);

@@ -90,8 +90,12 @@ void EditorDriver::Keys(const std::vector<WORD>& virtualKeys) {
 }
 
 void EditorDriver::AltKey(char letter) {
+  KeyWith(VK_MENU, WORD(std::toupper(static_cast<unsigned char>(letter))));
+}
+
+void EditorDriver::KeyWith(WORD modifier, WORD virtualKey) {
   Foreground();
-  PressWithModifier(window_, VK_MENU, WORD(std::toupper(static_cast<unsigned char>(letter))));
+  PressWithModifier(window_, modifier, virtualKey);
 }
 
 void EditorDriver::Type(const std::string& text) {

@@ -45,12 +45,13 @@ class EditorDriver {
   int Selected(Control list) const;                      // current selection, -1 for none
   int CheckState(Control box) const;                     // BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE
 
-  // Input. Click posts BM_CLICK and returns at once; Keys, AltKey, Type, DoubleClickEntry, ClickAt and
-  // Tick bring the editor (or the box it shows) to the foreground and send real input with SendInput.
+  // Input. Click posts BM_CLICK and returns at once; Keys, AltKey, KeyWith, Type, DoubleClickEntry, ClickAt
+  // and Tick bring the editor (or the box it shows) to the foreground and send real input with SendInput.
   // Input is handled asynchronously: wait for its effect (WaitBox, WaitUntil) before checking it.
   void Click(Control button);
   void Keys(const std::vector<WORD>& virtualKeys);     // each key pressed and released in turn
   void AltKey(char letter);                            // Alt + letter
+  void KeyWith(WORD modifier, WORD virtualKey);        // a key with Shift, Ctrl or Alt held
   void Type(const std::string& text);                  // Unicode characters as typed
   void DoubleClickEntry(int index);                    // double click on entry `index` of lstItem
   void ClickAt(Control control);                       // a real mouse click on the middle of the control
