@@ -27,6 +27,7 @@
 #include "item/ItemWriting.h"
 #include "support/GameDriver.h"
 #include "support/Programs.h"
+#include "support/RemoteWindow.h"
 #include "templates/TemplateCommands.h"
 #include "templates/ZuvOzuIni.h"
 
@@ -108,26 +109,11 @@ void PumpMessages() {
   }
 }
 
-// The window's client area as it stands drawn, one pixel to a 32-bit value, row by row.
+// The window's client area as it stands drawn, row by row.
 std::vector<std::uint32_t> ClientPicture(HWND window) {
   RECT client{};
   GetClientRect(window, &client);
-  const int width = client.right;
-  const int height = client.bottom;
-  const WindowDC dc(window);
-  const MemoryDC copy;
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-  {
-    const SelectedObject selected(copy, bitmap);
-    BitBlt(copy, 0, 0, width, height, dc, 0, 0, SRCCOPY);
-  }
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
-  const int rows = GetDIBits(copy, bitmap, 0, UINT(height), pixels.data(), &info, DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  if (rows != height) throw std::runtime_error("cannot read the window's pixels");
-  return pixels;
+  return PixelsOf(WindowDC(window), client);
 }
 
 class YesDialogs : public Dialogs {

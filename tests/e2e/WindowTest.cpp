@@ -21,6 +21,7 @@
 #include "support/EditorDriver.h"
 #include "support/GameDriver.h"
 #include "support/Programs.h"
+#include "support/RemoteWindow.h"
 
 namespace {
 
@@ -96,25 +97,6 @@ std::vector<std::string> TabWalk(EditorDriver& editor, int limit) {
   }
   walk.push_back("(Tab did not come back)");
   return walk;
-}
-
-// Screen pixels in a rectangle, as 0x00RRGGBB.
-std::vector<std::uint32_t> ScreenPixels(const RECT& rect) {
-  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ before = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  SelectObject(memory, before);
-  BITMAPINFO format{};
-  format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  std::vector<std::uint32_t> pixels(std::size_t(width) * height);
-  GetDIBits(memory, bitmap, 0, height, pixels.data(), &format, DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return pixels;
 }
 
 int CountPixels(const RECT& screen, const std::function<bool(int r, int g, int b)>& test) {

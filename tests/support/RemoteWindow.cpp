@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/ScopedGdi.h"
 #include "app/WideText.h"
 #include "support/Programs.h"
 
@@ -88,19 +89,23 @@ void Send(std::vector<INPUT> inputs) {
   }
 }
 
-// A square of pixels drawn by `paint` into a fresh 32-bit bitmap, as 0x00RRGGBB values.
+// Pixels drawn by `paint` into a fresh 32-bit bitmap, row by row, as 0x00RRGGBB values.
 template <typename Paint>
-std::vector<std::uint32_t> Pixels(int size, Paint paint) {
+std::vector<std::uint32_t> Pixels(int width, int height, Paint paint) {
   BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap) {
+    DeleteDC(dc);
+    throw std::runtime_error("cannot make a bitmap to read pixels into");
+  }
   HGDIOBJ previous = SelectObject(dc, bitmap);
   paint(dc);
   GdiFlush();
   const auto* first = static_cast<const std::uint32_t*>(bits);
-  std::vector<std::uint32_t> pixels(first, first + size * size);
+  std::vector<std::uint32_t> pixels(first, first + std::size_t(width) * std::size_t(height));
   SelectObject(dc, previous);
   DeleteObject(bitmap);
   DeleteDC(dc);
@@ -109,7 +114,7 @@ std::vector<std::uint32_t> Pixels(int size, Paint paint) {
 }
 
 std::vector<std::uint32_t> Rendered(HICON icon, int size, COLORREF background) {
-  return Pixels(size, [&](HDC dc) {
+  return Pixels(size, size, [&](HDC dc) {
     HBRUSH brush = CreateSolidBrush(background);
     RECT all{0, 0, size, size};
     FillRect(dc, &all, brush);
@@ -164,11 +169,8 @@ std::string IconOf(HWND box) {
       [&] {
         corner = {0, 0};
         ClientToScreen(iconStatic, &corner);
-        const std::vector<std::uint32_t> screen = Pixels(size, [&](HDC dc) {
-          HDC screenDc = GetDC(nullptr);
-          BitBlt(dc, 0, 0, size, size, screenDc, corner.x, corner.y, SRCCOPY);
-          ReleaseDC(nullptr, screenDc);
-        });
+        const std::vector<std::uint32_t> screen =
+            ScreenPixels(RECT{corner.x, corner.y, corner.x + size, corner.y + size});
         double best = 0.95;
         for (const Known& known : {Known{IDI_INFORMATION, "information"}, Known{IDI_ERROR, "error"},
                                    Known{IDI_QUESTION, "question"}, Known{IDI_WARNING, "warning"}}) {
@@ -417,3 +419,12 @@ HWND FocusOf(HWND window) {
   if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
   return info.hwndFocus;
 }
+
+std::vector<std::uint32_t> PixelsOf(HDC source, const RECT& area) {
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  return Pixels(width, height,
+                [&](HDC dc) { BitBlt(dc, 0, 0, width, height, source, area.left, area.top, SRCCOPY); });
+}
+
+std::vector<std::uint32_t> ScreenPixels(const RECT& screen) { return PixelsOf(WindowDC(nullptr), screen); }

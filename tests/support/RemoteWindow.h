@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,3 +56,8 @@ void PressWithModifier(HWND window, WORD modifier, WORD virtualKey);
 void TypeText(HWND window, const std::string& text);     // Unicode characters, as an input method types them
 void MouseClick(HWND window, POINT screen, int clicks);  // left button, `clicks` times in a row at one spot
 HWND FocusOf(HWND window);                               // the focused control of the window's thread
+
+// The pixels of `area` of a device context, row by row, as 0x00RRGGBB values; of the screen, in screen
+// coordinates.
+std::vector<std::uint32_t> PixelsOf(HDC source, const RECT& area);
+std::vector<std::uint32_t> ScreenPixels(const RECT& screen);
