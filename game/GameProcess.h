@@ -12,8 +12,8 @@ inline constexpr std::uint32_t GameProcessAccess = 0x1F0FFF;
 
 // The one owner of hGameProcess, the handle of the game's process: 0 until attaching succeeds. It is
 // never closed on exit, on purpose: the hook and every read and write need it for the whole run, and
-// the system releases it when the program ends. Only Reset gives it up earlier, after an attach that
-// could not be completed.
+// the system releases it when the program ends. Only Reset gives it up earlier: after an attach that
+// could not be completed, or once the game has ended.
 class GameProcess {
  public:
   explicit GameProcess(GamePlatform& platform) : platform_(platform) {}
