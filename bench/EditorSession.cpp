@@ -72,7 +72,13 @@ EditorSession::EditorSession()
 }
 
 void EditorSession::Read() {
-  SendWithTimeout(read_, BM_CLICK);
+  PressRead();
+  CheckRead();
+}
+
+void EditorSession::PressRead() { SendWithTimeout(read_, BM_CLICK); }
+
+void EditorSession::CheckRead() const {
   if (SendWithTimeout(list_, LB_GETCOUNT) != AttrCount || !IsWindowEnabled(save_))
     throw std::runtime_error("\"读取(&R)\" did not fill the window");
 }

@@ -15,6 +15,9 @@ class EditorSession {
   // Presses "读取(&R)" and returns when its handler has run: lstItem holds the 47 entries and CmdSave is
   // enabled. The press is sent, not posted, so that its return marks the end without polling.
   void Read();
+  // The two halves of Read, for timing the press without the check's messages to the editor.
+  void PressRead();
+  void CheckRead() const;
   // Presses "保存(&S)", closes the success box and returns once CmdSave is disabled again.
   void Save();
 

@@ -164,9 +164,10 @@ void WindowBench() {
   // editor's window is after attaching.
   for (int round = 0; round < Rounds; ++round) {
     press.push_back(Time([&] {
-      session.Read();
+      session.PressRead();
       UpdateWindow(form);
     }));
+    session.CheckRead();
     session.Save();
     settle();
     plain.Lock();
