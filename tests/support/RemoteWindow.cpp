@@ -95,20 +95,18 @@ std::vector<std::uint32_t> Pixels(int width, int height, Paint paint) {
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
+  const MemoryDC dc;
   HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap) {
-    DeleteDC(dc);
-    throw std::runtime_error("cannot make a bitmap to read pixels into");
+  if (!bitmap) throw std::runtime_error("cannot make a bitmap to read pixels into");
+  std::vector<std::uint32_t> pixels;
+  {
+    const SelectedObject selected(dc, bitmap);
+    paint(dc);
+    GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    pixels.assign(first, first + std::size_t(width) * std::size_t(height));
   }
-  HGDIOBJ previous = SelectObject(dc, bitmap);
-  paint(dc);
-  GdiFlush();
-  const auto* first = static_cast<const std::uint32_t*>(bits);
-  std::vector<std::uint32_t> pixels(first, first + std::size_t(width) * std::size_t(height));
-  SelectObject(dc, previous);
   DeleteObject(bitmap);
-  DeleteDC(dc);
   for (std::uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
   return pixels;
 }
