@@ -6,7 +6,7 @@
 inline constexpr std::string_view InitErrorTitle = "初始化出错";
 inline constexpr std::string_view GameNotRunningMessage = "请先运行游戏!";
 inline constexpr std::string_view ProcessRefusedMessage =
-    "找到了游戏窗口,但无法打开游戏进程来读写内存。请以管理员身份运行Vexmora后再试!";
+    "找到了游戏窗口,但无法打开游戏进程来读写内存,请以管理员身份运行Vexmora后再试!";
 inline constexpr std::string_view HookRefusedMessage = "无法写入游戏代码,初始化未完成!";
 inline constexpr std::string_view InitDoneTitle = "提示";
 inline constexpr std::string_view InitDoneMessage = "初始化成功完成!";

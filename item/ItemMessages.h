@@ -7,7 +7,7 @@
 // Reading
 inline constexpr std::string_view ReadFailedTitle = "读取出错";
 inline constexpr std::string_view ReadFailedText =
-    "无法读取物品数据。请先在游戏中打开一件物品的详细信息，再按“读取”。";
+    "无法读取物品数据,请先在游戏中打开一件物品的详细信息,再按“读取”!";
 
 // Editing an attribute
 inline constexpr std::string_view EditPrompt = "请输入要更改的数值";
@@ -18,11 +18,11 @@ inline constexpr std::string_view SavedText = "写入成功完成!请查看效�
 inline constexpr std::string_view SavedTitle = "写入成功";
 inline constexpr std::string_view RefusedKindText = "无法修改此类物品!";
 inline constexpr std::string_view KindUnreadText =
-    "无法读取物品种类：游戏可能已关闭，或物品已不在原处。未写入任何数值，请重新读取物品。";
+    "无法读取物品种类,游戏可能已关闭,或物品已不在原处!未写入任何数值,请重新读取物品!";
 inline constexpr std::string_view ItemChangedText =
-    "游戏中的这件物品已经改变，未写入任何数值。请重新读取物品。";
+    "游戏中的这件物品已经改变,未写入任何数值,请重新读取物品!";
 // Follows the name of the field whose write failed.
-inline constexpr std::string_view WriteFailedText = "写入失败：游戏可能已关闭，或物品已不在原处。";
+inline constexpr std::string_view WriteFailedText = "写入失败,游戏可能已关闭,或物品已不在原处!";
 
 // The names of the fields in the messages of a save that stops, each followed by its problem.
 inline constexpr std::string_view ColorFieldName = "物品颜色:";

@@ -9,6 +9,7 @@
 #include "game/TextToLong.h"
 #include "item/AttrEntry.h"
 #include "item/ChoiceValue.h"
+#include "item/FieldNames.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 
@@ -18,19 +19,6 @@ namespace {
 struct TransferFailed {
   std::string message;
 };
-
-std::string BaseStatFieldName(int slot) {
-  if (!BaseStatCaption[slot].empty()) return std::string(BaseStatCaption[slot]);
-  return std::string(HiddenBaseStatName) + std::to_string(slot) + ":";
-}
-
-std::string AttrFieldName(int index) {
-  return std::string(AttrFieldOpening) + std::string(AttrName[index]) + std::string(AttrFieldClosing);
-}
-
-std::string FieldMessage(std::string_view field, std::string_view problem) {
-  return std::string(field) + " " + std::string(problem);
-}
 
 // Moves the values of one save into the record at ItemBase, one WriteLong each, and remembers the field
 // under way so that a failed conversion or address sum names it.

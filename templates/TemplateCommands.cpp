@@ -5,6 +5,7 @@
 
 #include "game/RunTimeError.h"
 #include "item/AttrEntry.h"
+#include "item/FieldNames.h"
 #include "item/ItemRecord.h"
 #include "templates/TemplateMessages.h"
 
@@ -37,7 +38,7 @@ void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
       values[i] = EntryValue(form.ListText(Control::lstItem, i));
     } catch (const RunTimeError& error) {
       const std::string message =
-          std::string(AttrName[i]) + ": " + error.what() + std::string(ValueNotSavedSuffix);
+          FieldMessage(AttrFieldName(i), error.what()) + std::string(ValueNotSavedSuffix);
       dialogs.MsgBox(message, MessageStyle::Error);
       return;
     }

@@ -19,5 +19,5 @@ inline constexpr std::string_view FileNotReadMessage =
     "无法读取模板文件,请检查它是否被其他程序占用或不允许读取!";
 inline constexpr std::string_view FileNotWrittenMessage =
     "无法写入模板文件,请检查它是否只读或被其他程序占用!";
-// Follows "name: description" of the attribute whose value is not a number.
+// Follows the name of the attribute whose value is not a number and what is wrong with it.
 inline constexpr std::string_view ValueNotSavedSuffix = ",模板没有存盘!";

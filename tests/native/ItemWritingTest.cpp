@@ -167,7 +167,7 @@ TEST_P(ItemChangedTest, ASaveGoesOnlyIntoTheKindOfItemOnShow) {
   EXPECT_TRUE(s.game.memory.Of(Op::WriteLong).empty());
   for (std::int32_t offset = 0; offset < ItemRecordSize; ++offset)
     ASSERT_EQ(s.game.memory.PeekByte(s.game.At(offset)), before[offset]) << "offset " << offset;
-  EXPECT_EQ(s.dialogs.messages[0].text, "游戏中的这件物品已经改变，未写入任何数值。请重新读取物品。");
+  EXPECT_EQ(s.dialogs.messages[0].text, "游戏中的这件物品已经改变,未写入任何数值,请重新读取物品!");
   EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
   EXPECT_EQ(s.dialogs.messages[0].title, "Vexmora");
   EXPECT_TRUE(s.form.Enabled(Control::CmdSave));
@@ -258,13 +258,13 @@ const StopCase stops[] = {
      73},
     {"colour write fails",
      [](ItemSession& s) { s.game.memory.failWrites.insert(s.game.At(ColorIndexOffset)); },
-     "物品颜色: 写入失败：游戏可能已关闭，或物品已不在原处。", 1},
+     "物品颜色: 写入失败,游戏可能已关闭,或物品已不在原处!", 1},
     {"a base-stat write fails",
      [](ItemSession& s) { s.game.memory.failWrites.insert(s.game.At(BaseStatOffset + 4 * 5)); },
-     "魔命: 写入失败：游戏可能已关闭，或物品已不在原处。", 7},
+     "魔命: 写入失败,游戏可能已关闭,或物品已不在原处!", 7},
     {"the last write fails",
      [](ItemSession& s) { s.game.memory.failWrites.insert(s.game.At(ArrowPierceOffset)); },
-     "箭支贯穿: 写入失败：游戏可能已关闭，或物品已不在原处。", 75},
+     "箭支贯穿: 写入失败,游戏可能已关闭,或物品已不在原处!", 75},
 };
 
 class ItemSaveStopTest : public testing::TestWithParam<StopCase> {};
@@ -305,7 +305,7 @@ TEST(ItemWritingTest, AnUnreadableKindOrClassStopsBeforeTheFirstWrite) {
     ASSERT_EQ(s->dialogs.messages.size(), 1u);
     EXPECT_EQ(s->dialogs.messages[0].style, MessageStyle::Error);
     EXPECT_EQ(s->dialogs.messages[0].text,
-              "无法读取物品种类：游戏可能已关闭，或物品已不在原处。未写入任何数值，请重新读取物品。");
+              "无法读取物品种类,游戏可能已关闭,或物品已不在原处!未写入任何数值,请重新读取物品!");
     EXPECT_TRUE(s->form.Enabled(Control::CmdSave));
     EXPECT_TRUE(s->form.Enabled(Control::FrmHero));
   }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// How the messages of a save, of the item or of the template, name the field they stopped at.
+
+// The caption of the base stat's label; a slot without a caption is named by its number.
+std::string BaseStatFieldName(int slot);
+// The attribute's name in quotes: 属性“攻击力”:
+std::string AttrFieldName(int index);
+// "field problem": the field's name, then what went wrong with it.
+std::string FieldMessage(std::string_view field, std::string_view problem);
