@@ -380,7 +380,7 @@ class Soak {
   bool AllAttrsAreNumbers(std::string* firstBad) const {
     for (int h = 0; h < int(window_.attrs.size()); ++h)
       if (std::holds_alternative<RunTimeErrorKind>(window_.attrs[h].value)) {
-        *firstBad = std::string(AttrName[h]);
+        *firstBad = "属性“" + std::string(AttrName[h]) + "”:";
         return false;
       }
     return true;
@@ -404,7 +404,7 @@ class Soak {
       for (const Typed& attr : window_.attrs) template_.push_back(std::get<std::int32_t>(attr.value));
     } else {
       if (!box) return Mismatch("no box for a template that cannot be saved");
-      Expect(box->icon == "error" && box->text.rfind(bad + ":", 0) == 0,
+      Expect(box->icon == "error" && box->text.rfind(bad + " ", 0) == 0,
              "saving the template said " + box->text);
       Expect(CloseLast(editor_, *box), "another box followed " + box->text);
     }
