@@ -230,9 +230,9 @@ TEST_F(ProfileTest, OnlyAFileThatIsThereButCannotBeOpenedIsUnreadable) {
   EXPECT_TRUE(objIni.IniUnreadable());
 }
 
-// Lines the profile functions keep but do not write themselves: a comment, blanks around names and
-// values, names in other cases, a key of the template's section that is not the template's, another
-// section before and after it.
+// A file edited by hand: a comment, blanks around names and values, an empty line, names in other
+// cases, a key of the template's section that is not the template's, a section before and after it.
+// The profile functions rewrite such lines in their own layout; a save must give exactly what they give.
 const std::string handMade =
     "; kept by hand\r\n[Window]\r\nLeft = 10\r\n\r\n[mod]\r\nNote = mine \r\nitemattr3=old\r\n"
     "ItemAttr0=1\r\n[Other]\r\nx=1\r\n";
