@@ -54,16 +54,6 @@ const typename Text::value_type* PointerOf(const std::optional<Text>& text) {
   return text ? text->c_str() : nullptr;
 }
 
-// A name in capitals by the system's own table, the same for every locale: two names that differ only
-// in case are the same section to the profile functions.
-std::wstring Capitals(std::wstring_view name) {
-  std::wstring capitals(name.size(), L'\0');
-  if (!name.empty())
-    LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, name.data(), int(name.size()), capitals.data(),
-                 int(capitals.size()));
-  return capitals;
-}
-
 template <typename Text, typename Convert>
 std::optional<Text> Converted(std::optional<std::string_view> text, Convert convert) {
   if (!text) return std::nullopt;
@@ -104,20 +94,22 @@ bool ProfileFiles::WriteKey(std::string_view section, std::optional<std::string_
                                     file.wide.c_str()) != 0;
 }
 
-// Only the names are compared, so the wide function serves every path alike.
-bool ProfileFiles::HasSection(std::string_view section, std::string_view path) {
-  const ProfilePath file(path);
-  const std::wstring wanted = Capitals(Wide(section));
+// Listed by the wide function for every path: the file is read the same way, the names come back the
+// same, and a path that the ANSI code page cannot hold works too.
+std::vector<std::string> ProfileFiles::KeyNames(std::string_view section, std::string_view path) {
+  const std::wstring file = Wide(path);
+  const std::wstring wanted = Wide(section);
   // The names come as a list of NUL-ended texts; a list cut short by the buffer fills it up to size - 2.
   std::vector<wchar_t> names(4096);
   for (;;) {
-    const DWORD copied = GetPrivateProfileSectionNamesW(names.data(), DWORD(names.size()), file.wide.c_str());
+    const DWORD copied = GetPrivateProfileStringW(wanted.c_str(), nullptr, L"", names.data(),
+                                                  DWORD(names.size()), file.c_str());
     if (copied < names.size() - 2) break;
     names.resize(names.size() * 2);
   }
-  for (const wchar_t* name = names.data(); *name; name += wcslen(name) + 1)
-    if (Capitals(name) == wanted) return true;
-  return false;
+  std::vector<std::string> keys;
+  for (const wchar_t* name = names.data(); *name; name += wcslen(name) + 1) keys.push_back(Utf8(name));
+  return keys;
 }
 
 // Opened as a reader that lets every other program go on with the file: only a holder that shares it
@@ -132,4 +124,32 @@ bool ProfileFiles::Unreadable(std::string_view path) {
   }
   const DWORD error = GetLastError();
   return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+bool ProfileFiles::Exists(std::string_view path) {
+  return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool ProfileFiles::Copy(std::string_view from, std::string_view to) {
+  return CopyFileW(Wide(from).c_str(), Wide(to).c_str(), FALSE) != 0;
+}
+
+// On one disk the move only renames: the file at `to` is replaced by the other in one step.
+bool ProfileFiles::MoveOver(std::string_view from, std::string_view to) {
+  return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// A copy of a read-only file is read-only too, and DeleteFile leaves such a file in place.
+bool ProfileFiles::Remove(std::string_view path) {
+  const std::wstring file = Wide(path);
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  }
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return false;
+  if (attributes & FILE_ATTRIBUTE_READONLY)
+    SetFileAttributesW(file.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  return DeleteFileW(file.c_str()) != 0;
 }

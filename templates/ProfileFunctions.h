@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The platform's profile-file functions, as ZuvOzuIni needs them. Texts are UTF-8.
+// The platform's profile-file functions, and the few file operations that let a file be rewritten
+// whole, as ZuvOzuIni needs them. Texts are UTF-8.
 class ProfileFunctions {
  public:
   virtual ~ProfileFunctions() = default;
@@ -18,9 +20,21 @@ class ProfileFunctions {
   // when the file could not be written.
   virtual bool WriteKey(std::string_view section, std::optional<std::string_view> key,
                         std::optional<std::string_view> value, std::string_view path) = 0;
-  // Whether the file holds the section (names compare without regard to case).
-  virtual bool HasSection(std::string_view section, std::string_view path) = 0;
+  // GetPrivateProfileString without a key: the names of the section's keys in the file's order, a name
+  // written twice listed twice; none when the file or the section is missing (section names compare
+  // without regard to case).
+  virtual std::vector<std::string> KeyNames(std::string_view section, std::string_view path) = 0;
   // Whether the file exists but cannot be opened for reading: held by another program that shares it
   // with no reader, or not open to this user. The profile functions read such a file as missing.
   virtual bool Unreadable(std::string_view path) = 0;
+
+  // Whether anything is at the path.
+  virtual bool Exists(std::string_view path) = 0;
+  // Copies the file at `from` to `to`, replacing a file there. False when it could not.
+  virtual bool Copy(std::string_view from, std::string_view to) = 0;
+  // Moves the file at `from` to `to` in one step, replacing the file there, and returns once the move is
+  // on the disk. False when it could not; then both stay as they were.
+  virtual bool MoveOver(std::string_view from, std::string_view to) = 0;
+  // Removes the file at the path, read-only or not. True when no file is left there.
+  virtual bool Remove(std::string_view path) = 0;
 };

@@ -1,7 +1,10 @@
 #include "templates/TemplateCommands.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdint>
+#include <cctype>
+#include <string>
+#include <vector>
 
 #include "game/RunTimeError.h"
 #include "item/AttrEntry.h"
@@ -12,6 +15,24 @@
 namespace {
 
 std::string KeyOf(int index) { return std::string(TemplateKeyPrefix) + std::to_string(index); }
+
+// Key names are ASCII and compare without regard to case, as the profile functions compare them.
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// Which of the 47 keys the template holds, whatever their values: a key that is there with an empty
+// value is loaded, one that is missing leaves its entry alone.
+std::array<bool, AttrCount> KeysPresent(ZuvOzuIni& objIni) {
+  const std::vector<std::string> names = objIni.IniKeyNames(TemplateSection);
+  std::array<bool, AttrCount> present{};
+  for (int i = 0; i < AttrCount; ++i)
+    present[i] = std::any_of(names.begin(), names.end(),
+                             [&](const std::string& name) { return SameName(name, KeyOf(i)); });
+  return present;
+}
 
 // The commands work on the 47 entries by position; a kind without attributes leaves the list empty.
 bool HoldsAttributes(const FormControls& form, Dialogs& dialogs) {
@@ -30,12 +51,12 @@ void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
   if (!HoldsAttributes(form, dialogs)) return;
   if (!dialogs.MsgBox(SaveQuestion, MessageStyle::QuestionYesDefault)) return;
 
-  // Every value is converted before the first key is written, so that a bad entry leaves the old
-  // template whole.
-  std::array<std::int32_t, AttrCount> values{};
+  // Every value is converted before the file is touched, so that a bad entry leaves the old template
+  // whole.
+  std::vector<IniKey> keys;
   for (int i = 0; i < AttrCount; ++i) {
     try {
-      values[i] = EntryValue(form.ListText(Control::lstItem, i));
+      keys.push_back({KeyOf(i), std::to_string(EntryValue(form.ListText(Control::lstItem, i)))});
     } catch (const RunTimeError& error) {
       const std::string message =
           FieldMessage(AttrFieldName(i), error.what()) + std::string(ValueNotSavedSuffix);
@@ -43,11 +64,9 @@ void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
       return;
     }
   }
-  for (int i = 0; i < AttrCount; ++i) {
-    if (!objIni.WriteIniKey(TemplateSection, KeyOf(i), std::to_string(values[i]))) {
-      dialogs.MsgBox(FileNotWrittenMessage, MessageStyle::Error);
-      return;
-    }
+  if (!objIni.WriteIniKeys(TemplateSection, keys)) {
+    dialogs.MsgBox(FileNotWrittenMessage, MessageStyle::Error);
+    return;
   }
   dialogs.MsgBox(SaveDoneMessage, MessageStyle::Information);
 }
@@ -59,13 +78,17 @@ void cmdModRead_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
     dialogs.MsgBox(FileNotReadMessage, MessageStyle::Error);
     return;
   }
-  if (!objIni.HasIniSec(TemplateSection)) {
+  const std::array<bool, AttrCount> present = KeysPresent(objIni);
+  const int loaded = int(std::count(present.begin(), present.end(), true));
+  if (loaded == 0) {
     dialogs.MsgBox(NoTemplateMessage, MessageStyle::Information);
     return;
   }
   form.SetRedraw(Control::lstItem, false);
   for (int i = 0; i < AttrCount; ++i)
-    form.SetListText(Control::lstItem, i, AttrEntry(i, objIni.GetIniKey(TemplateSection, KeyOf(i))));
+    if (present[i])
+      form.SetListText(Control::lstItem, i, AttrEntry(i, objIni.GetIniKey(TemplateSection, KeyOf(i))));
   form.SetRedraw(Control::lstItem, true);
-  dialogs.MsgBox(LoadDoneMessage, MessageStyle::Information);
+  dialogs.MsgBox(loaded == AttrCount ? std::string(LoadDoneMessage) : PartLoadedMessage(loaded),
+                 MessageStyle::Information);
 }

@@ -2,16 +2,26 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "templates/ProfileFunctions.h"
 
-// Reads and writes single keys of one INI file; every call goes straight to the file. The writing
+// One key of a section and its value.
+struct IniKey {
+  std::string name;
+  std::string value;
+};
+
+// Reads and writes the keys of one INI file; every call goes straight to the file. The writing
 // members return false when the file could not be written.
 class ZuvOzuIni {
  public:
   explicit ZuvOzuIni(ProfileFunctions& profile) : profile_(profile) {}
 
   bool WriteIniKey(std::string_view strSection, std::string_view strKey, std::string_view strValue);
+  // Sets every key of `keys` in the section: all of them, or when the file cannot be written none, the
+  // file then left as it was.
+  bool WriteIniKeys(std::string_view strSection, const std::vector<IniKey>& keys);
   // The key's value without blanks in front, or the empty text when the file, the section or the key
   // is missing.
   std::string GetIniKey(std::string_view strSection, std::string_view strKey);
@@ -19,8 +29,8 @@ class ZuvOzuIni {
   std::string INIFileName() const;
   bool DelIniKey(std::string_view SectionName, std::string_view KeyWord);
   bool DelIniSec(std::string_view SectionName);
-  // Whether the file exists and holds the section.
-  bool HasIniSec(std::string_view SectionName);
+  // The names of the section's keys in the file's order; none when the file or the section is missing.
+  std::vector<std::string> IniKeyNames(std::string_view SectionName);
   // Whether the file exists but cannot be read.
   bool IniUnreadable();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -177,6 +178,17 @@ class HostileTemplate : public AttachedEditor {
     for (int h = 0; h < AttrCount; ++h) values.push_back(ini.GetIniKey(TemplateSection, KeyOf(h)));
     return values;
   }
+  // Which of the keys the file holds: a missing key reads as a default that no value of the file is.
+  std::vector<bool> Present() {
+    const std::string missing = "\x01\x02missing";
+    std::vector<bool> present;
+    for (int h = 0; h < AttrCount; ++h) {
+      const std::string buffer =
+          profile.ReadKey(TemplateSection, KeyOf(h), missing, std::string(1024, ' '), Utf8(path));
+      present.push_back(buffer.rfind(missing + '\0', 0) != 0);
+    }
+    return present;
+  }
 
   std::vector<std::string> EntriesOf(const std::vector<std::string>& values) {
     std::vector<std::string> entries;
@@ -209,20 +221,24 @@ class HostileTemplate : public AttachedEditor {
   ZuvOzuIni ini{profile};
 };
 
-// Checks what hostile content loads as: the entries hold exactly what GetIniKey gives, each value
-// without NUL and at most 1023 bytes in the ANSI code page; then a save works or fails cleanly.
+// Checks what hostile content loads as: the entries of the keys the file holds show exactly what GetIniKey
+// gives, each value without NUL and at most 1023 bytes in the ANSI code page, the others stay, and the
+// message counts the keys; then a save works or fails cleanly.
 void ExpectLoadedAsStored(EditorDriver& editor, const std::vector<std::string>& before,
-                          const std::vector<std::string>& stored, const std::optional<Box>& box) {
+                          const std::vector<std::string>& stored, const std::vector<bool>& present,
+                          const std::optional<Box>& box) {
   ASSERT_TRUE(box);
   EXPECT_EQ(box->icon, "information");
-  if (box->text == NoTemplateMessage) {
+  const int loaded = int(std::count(present.begin(), present.end(), true));
+  if (loaded == 0) {
+    EXPECT_EQ(box->text, NoTemplateMessage);
     EXPECT_EQ(editor.Entries(Control::lstItem), before);
   } else {
-    EXPECT_EQ(box->text, LoadDoneMessage);
+    EXPECT_EQ(box->text, loaded == AttrCount ? std::string(LoadDoneMessage) : PartLoadedMessage(loaded));
     const std::vector<std::string> entries = editor.Entries(Control::lstItem);
     ASSERT_EQ(entries.size(), std::size_t(AttrCount));
     for (int h = 0; h < AttrCount; ++h) {
-      EXPECT_EQ(entries[h], AttrEntry(h, stored[h])) << "attribute " << h;
+      EXPECT_EQ(entries[h], present[h] ? AttrEntry(h, stored[h]) : before[h]) << "attribute " << h;
       EXPECT_EQ(stored[h].find('\0'), std::string::npos);
       EXPECT_LE(Ansi(stored[h]).size(), 1023u);
     }
@@ -257,7 +273,7 @@ TEST_F(HostileTemplate, RandomBytesLoadAsGetIniKeyGivesThemAndASaveEndsCleanly) 
 
     const std::vector<std::string> before = editor.Entries(Control::lstItem);
     const auto loaded = Load();
-    ExpectLoadedAsStored(editor, before, Stored(), loaded);
+    ExpectLoadedAsStored(editor, before, Stored(), Present(), loaded);
     const ModelledSave save = SaveAndCompare();
     std::printf("round %d: %s; the save %s\n", round, loaded ? loaded->text.c_str() : "no box",
                 save.outcome == SaveOutcome::Saved ? "went through" : ("stopped at " + save.field).c_str());
@@ -318,7 +334,7 @@ TEST_F(HostileTemplate, VeryLongValuesAreCutAndNeitherSaveWritesThem) {
   const std::vector<std::string> stored = Stored();
   EXPECT_EQ(stored[0], "1" + std::string(1022, '2'));
   EXPECT_EQ(stored[1], std::string(1023, 'a'));
-  ExpectLoadedAsStored(editor, before, stored, Load());
+  ExpectLoadedAsStored(editor, before, stored, Present(), Load());
 
   const std::string file = ReadWholeFile(path);
   const auto refused = PressAndConfirm(editor, Control::cmdModSave);

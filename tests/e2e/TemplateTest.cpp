@@ -176,6 +176,30 @@ TEST_F(TemplateFile, LoadingAsksThenPutsTheTemplateOntoAnotherItemWhichTakesItOn
   EXPECT_EQ(Differences(want, AllRecords(game)), "");
 }
 
+// A template edited by hand that lacks keys: the keys that are there are loaded as they stand, whatever
+// the case of their names, the entries of the others keep the item's values, and the notice says how
+// many of the 47 were loaded.
+TEST_F(TemplateFile, LoadingATemplateThatLacksKeysLoadsTheOnesThereAndSaysHowMany) {
+  OpenAndRead(game, editor, Robe);
+  const std::vector<std::string> robe = editor.Entries(Control::lstItem);
+  ASSERT_TRUE(WriteWholeFile(File(),
+                             "[Notes]\r\nItemAttr1=9\r\n[mod]\r\nitemattr0=77\r\nItemAttr5=\r\n"
+                             "ITEMATTR46=abc\r\nItemAttr47=1\r\n"));
+  Answer(editor, Control::cmdModRead, LoadQuestion, IDYES);
+  ExpectMessage(editor, "模板中只有3项属性,已读取这3项,其余44项属性保持不变!");
+  std::vector<std::string> expected = robe;
+  expected[0] = std::string(AttrName[0]) + "-77";
+  expected[5] = std::string(AttrName[5]) + "-";
+  expected[46] = std::string(AttrName[46]) + "-abc";
+  EXPECT_EQ(editor.Entries(Control::lstItem), expected);
+
+  // A section without any of the 47 keys holds no template.
+  ASSERT_TRUE(WriteWholeFile(File(), "[Mod]\r\nItemAttr47=1\r\n"));
+  Answer(editor, Control::cmdModRead, LoadQuestion, IDYES);
+  ExpectMessage(editor, "还没有存盘的模板!");
+  EXPECT_EQ(editor.Entries(Control::lstItem), expected);
+}
+
 // A folder under the temporary folder whose name the ANSI code page holds only as Chinese; removed with
 // the editor's files when destroyed.
 class ChineseFolder {

@@ -4,7 +4,10 @@
 
 #include "CaseName.h"
 
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fakes/FakeDialogs.h"
@@ -157,21 +160,63 @@ TEST_F(TemplateTest, SavingAgainReplacesTheTemplateAndLeavesTheRestOfTheFile) {
   EXPECT_EQ(Stored(), expected);
 }
 
-TEST_F(TemplateTest, LoadTakesEveryTextAsItIsAndMissingKeysAsEmpty) {
+TEST_F(TemplateTest, LoadTakesEveryTextAsItIsAndLeavesTheEntryOfAMissingKey) {
   std::vector<std::string> file = Values(0);
   file[3] = "abc";
   file[4] = "1 2";
+  file[5] = "";
   StoreTemplate(file);
   File()[0].keys.erase(File()[0].keys.begin() + 10);  // ItemAttr10 removed by hand
   Show(Values(500));
   Load();
 
   std::vector<std::string> expected = file;
-  expected[10] = "";
+  expected[10] = "510";
   EXPECT_EQ(Shown(), expected);
-  EXPECT_EQ(form.ListText(Control::lstItem, 10), "最大HP-");
-  ExpectLastMessage("读取成功完成!", MessageStyle::Information);
+  EXPECT_EQ(form.ListText(Control::lstItem, 5), "魔法防御力-");
+  ExpectLastMessage("模板中只有46项属性,已读取这46项,其余1项属性保持不变!", MessageStyle::Information);
 }
+
+// A template that holds some of the 47 keys, written by hand: the keys that are there are loaded
+// whatever their values, the entries of the others keep what they show.
+struct PartCase {
+  const char* name;
+  std::vector<FakeProfile::Key> keys;
+  std::vector<std::pair<int, std::string>> loaded;  // the entries the template changes, and their values
+  const char* message;
+};
+
+const PartCase partCases[] = {
+    {"one key", {{"ItemAttr46", "-1"}}, {{46, "-1"}}, "模板中只有1项属性,已读取这1项,其余46项属性保持不变!"},
+    {"names in other cases and an empty value",
+     {{"itemattr0", "5"}, {"ITEMATTR12", ""}, {"ItemAttr30", "x"}},
+     {{0, "5"}, {12, ""}, {30, "x"}},
+     "模板中只有3项属性,已读取这3项,其余44项属性保持不变!"},
+    {"a key written twice counts once",
+     {{"ItemAttr7", "1"}, {"ItemAttr7", "2"}},
+     {{7, "1"}},
+     "模板中只有1项属性,已读取这1项,其余46项属性保持不变!"},
+    {"only other keys",
+     {{"ItemAttr47", "1"}, {"ItemAttr05", "1"}, {"ItemAttr", "1"}, {"Note", "1"}},
+     {},
+     "还没有存盘的模板!"},
+    {"an empty section", {}, {}, "还没有存盘的模板!"},
+};
+
+class LoadPartTest : public TemplateTest, public testing::WithParamInterface<PartCase> {};
+
+TEST_P(LoadPartTest, LoadsTheKeysThatAreThereAndSaysHowMany) {
+  File() = {{"Mod", GetParam().keys}};
+  Show(Values(500));
+  Load();
+
+  std::vector<std::string> expected = Values(500);
+  for (const auto& [i, value] : GetParam().loaded) expected[i] = value;
+  EXPECT_EQ(Shown(), expected);
+  ExpectLastMessage(GetParam().message, MessageStyle::Information);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LoadPartTest, testing::ValuesIn(partCases), CaseName());
 
 TEST_F(TemplateTest, NoToEitherQuestionChangesNothing) {
   StoreTemplate(Values(1));
@@ -236,6 +281,7 @@ TEST_F(TemplateTest, LoadingWithoutASavedTemplateKeepsTheListAndCreatesNoFile) {
   Load();
   ExpectLastMessage("还没有存盘的模板!", MessageStyle::Information);
   EXPECT_EQ(Shown(), Values(40));
+  EXPECT_EQ(dialogs.messages.size(), 4u);
 }
 
 TEST_F(TemplateTest, LoadingAFileThatCannotBeReadSaysSoAndKeepsTheList) {
@@ -256,5 +302,63 @@ TEST_F(TemplateTest, ASaveThatCannotWriteTheFileSaysSo) {
   ExpectLastMessage("无法写入模板文件,请检查它是否只读或被其他程序占用!", MessageStyle::Error);
   EXPECT_EQ(dialogs.messages.size(), 2u);
 }
+
+// A save refused part-way: by the write of one key, or by the move that puts the new file in place.
+struct Refusal {
+  const char* name;
+  std::optional<int> writesLeft;
+  bool refuseMove;
+};
+
+const Refusal refusals[] = {
+    {"at the first key", 0, false},
+    {"at a middle key", 23, false},
+    {"at the last key", 46, false},
+    {"at the move", std::nullopt, true},
+};
+
+class RefusedSaveTest : public TemplateTest, public testing::WithParamInterface<Refusal> {
+ protected:
+  void Refuse() {
+    profile.writesLeft = GetParam().writesLeft;
+    profile.refuseMoves = GetParam().refuseMove;
+  }
+  void Allow() {
+    profile.writesLeft.reset();
+    profile.refuseMoves = false;
+  }
+};
+
+TEST_P(RefusedSaveTest, LeavesTheFileAsItWasAndTheNextSaveGoesThrough) {
+  File() = {{"Window", {{"Left", "10"}}}};
+  StoreTemplate(Values(7));
+  File()[1].keys.insert(File()[1].keys.begin(), {"Note", "mine"});
+  const std::map<std::string, FakeProfile::File> before = profile.files;
+  Show(Values(300));
+  Refuse();
+  Save();
+  ExpectLastMessage("无法写入模板文件,请检查它是否只读或被其他程序占用!", MessageStyle::Error);
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(profile.files, before);
+
+  Allow();
+  Save();
+  ExpectLastMessage("存盘成功完成!", MessageStyle::Information);
+  EXPECT_EQ(Stored("Window"), std::vector<std::string>{"Left=10"});
+  std::vector<std::string> expected = KeysOf(Values(300));
+  expected.insert(expected.begin(), "Note=mine");
+  EXPECT_EQ(Stored(), expected);
+  EXPECT_EQ(profile.files.size(), 1u);
+}
+
+TEST_P(RefusedSaveTest, OfTheFirstTemplateCreatesNoFile) {
+  Show(Values(300));
+  Refuse();
+  Save();
+  ExpectLastMessage("无法写入模板文件,请检查它是否只读或被其他程序占用!", MessageStyle::Error);
+  EXPECT_TRUE(profile.files.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RefusedSaveTest, testing::ValuesIn(refusals), CaseName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "CaseName.h"
 
 #include <string>
+#include <vector>
 
 #include "fakes/FakeProfile.h"
 
@@ -54,14 +55,14 @@ TEST(ZuvOzuIniTest, EveryMemberWorksOnTheFileNamedByINIFileName) {
   EXPECT_EQ(ini.INIFileName(), Path);
 
   EXPECT_EQ(ini.GetIniKey("Mod", "a"), "");
-  EXPECT_FALSE(ini.HasIniSec("Mod"));
+  EXPECT_EQ(ini.IniKeyNames("Mod"), std::vector<std::string>{});
   EXPECT_TRUE(profile.files.empty());
 
   EXPECT_TRUE(ini.WriteIniKey("Mod", "a", "1"));
   EXPECT_TRUE(ini.WriteIniKey("Mod", "b", "2"));
   EXPECT_TRUE(ini.WriteIniKey("Other", "a", "3"));
   EXPECT_EQ(profile.files.count(Path), 1u);
-  EXPECT_TRUE(ini.HasIniSec("mod"));
+  EXPECT_EQ(ini.IniKeyNames("mod"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(ini.GetIniKey("Mod", "a"), "1");
 
   EXPECT_TRUE(ini.DelIniKey("Mod", "a"));
@@ -69,8 +70,43 @@ TEST(ZuvOzuIniTest, EveryMemberWorksOnTheFileNamedByINIFileName) {
   EXPECT_EQ(ini.GetIniKey("Mod", "b"), "2");
   EXPECT_TRUE(ini.DelIniSec("Mod"));
   EXPECT_EQ(ini.GetIniKey("Mod", "b"), "");
-  EXPECT_FALSE(ini.HasIniSec("Mod"));
+  EXPECT_EQ(ini.IniKeyNames("Mod"), std::vector<std::string>{});
   EXPECT_EQ(ini.GetIniKey("Other", "a"), "3");
+}
+
+// Several keys at once land in the file together; a copy left beside it by a save that was cut off
+// neither gets into the file nor stays.
+TEST(ZuvOzuIniTest, WriteIniKeysSetsThemAllAndKeepsTheRestOfTheFile) {
+  const std::string copy = std::string(Path) + ".tmp";
+  for (const bool fileThere : {false, true}) {
+    SCOPED_TRACE(fileThere ? "over a file" : "a new file");
+    FakeProfile profile;
+    if (fileThere) profile.files[Path] = {{"Other", {{"x", "1"}}}, {"Mod", {{"b", "old"}, {"Note", "mine"}}}};
+    profile.files[copy] = {{"Mod", {{"a", "left over"}, {"z", "9"}}}};
+    ZuvOzuIni ini(profile);
+    ini.INIFileName(Path);
+    EXPECT_TRUE(ini.WriteIniKeys("Mod", {{"a", "1"}, {"b", "2"}}));
+
+    const FakeProfile::File expected =
+        fileThere
+            ? FakeProfile::File{{"Other", {{"x", "1"}}}, {"Mod", {{"b", "2"}, {"Note", "mine"}, {"a", "1"}}}}
+            : FakeProfile::File{{"Mod", {{"a", "1"}, {"b", "2"}}}};
+    EXPECT_EQ(profile.files[Path], expected);
+    EXPECT_EQ(profile.files.count(copy), 0u);
+  }
+}
+
+TEST(ZuvOzuIniTest, WriteIniKeysWritesNothingWhenTheCopysPlaceIsTaken) {
+  const std::string copy = std::string(Path) + ".tmp";
+  FakeProfile profile;
+  const FakeProfile::File before = {{"Mod", {{"a", "0"}}}};
+  profile.files[Path] = before;
+  profile.readOnly.insert(copy);
+  ZuvOzuIni ini(profile);
+  ini.INIFileName(Path);
+  EXPECT_FALSE(ini.WriteIniKeys("Mod", {{"a", "1"}}));
+  EXPECT_EQ(profile.files[Path], before);
+  EXPECT_EQ(profile.files.size(), 1u);
 }
 
 TEST(ZuvOzuIniTest, WritesTellWhenTheFileCannotBeWritten) {

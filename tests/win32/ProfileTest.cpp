@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/ProfileFiles.h"
 #include "templates/ZuvOzuIni.h"
@@ -13,6 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
 
 std::wstring Wide(const std::string& utf8) {
   std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0), L'\0');
@@ -64,6 +67,24 @@ struct ProfileTest : testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   void Store(const std::string& bytes) const { std::ofstream(file, std::ios::binary) << bytes; }
+  // What the profile functions make of the bytes with the keys written one by one.
+  std::string WrittenKeyByKey(const std::string& bytes, const std::vector<IniKey>& keys) const {
+    const fs::path reference = directory.parent_path() / L"reference.ini";
+    std::ofstream(reference, std::ios::binary) << bytes;
+    for (const IniKey& key : keys)
+      WritePrivateProfileStringA("Mod", key.name.c_str(), key.value.c_str(),
+                                 Ansi(Utf8(reference.wstring())).c_str());
+    std::ifstream in(reference, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // The names of what the test's directory holds.
+  Names Listing() const {
+    Names names;
+    for (const auto& entry : fs::directory_iterator(directory))
+      names.push_back(Utf8(entry.path().filename().wstring()));
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   fs::path directory;
   fs::path file;
@@ -73,7 +94,7 @@ struct ProfileTest : testing::Test {
 
 TEST_F(ProfileTest, AMissingKeyOrFileReadsEmptyAndCreatesNothing) {
   EXPECT_EQ(objIni.GetIniKey("Mod", "ItemAttr0"), "");
-  EXPECT_FALSE(objIni.HasIniSec("Mod"));
+  EXPECT_EQ(objIni.IniKeyNames("Mod"), Names{});
   EXPECT_FALSE(fs::exists(file));
 
   Store("[Mod]\r\nItemAttr0=1\r\n");
@@ -117,20 +138,22 @@ TEST_F(ProfileTest, DeletedKeysAndSectionsReadEmpty) {
   EXPECT_TRUE(objIni.DelIniSec("Mod"));
   EXPECT_EQ(objIni.GetIniKey("Mod", "b"), "");
   EXPECT_EQ(objIni.GetIniKey("Mod", "c"), "");
-  EXPECT_FALSE(objIni.HasIniSec("Mod"));
+  EXPECT_EQ(objIni.IniKeyNames("Mod"), Names{});
   EXPECT_EQ(objIni.GetIniKey("Other", "a"), "2");
 }
 
 TEST_F(ProfileTest, SectionAndKeyNamesIgnoreCase) {
   objIni.WriteIniKey("Mod", "ItemAttr0", "1");
   EXPECT_EQ(objIni.GetIniKey("MOD", "itemattr0"), "1");
-  EXPECT_TRUE(objIni.HasIniSec("mod"));
+  EXPECT_EQ(objIni.IniKeyNames("mod"), Names{"ItemAttr0"});
   objIni.WriteIniKey("mOD", "ITEMATTR0", "2");
   EXPECT_EQ(objIni.GetIniKey("Mod", "ItemAttr0"), "2");
   EXPECT_EQ(Bytes(), "[Mod]\r\nItemAttr0=2\r\n");
-  // Not only the Latin letters have two cases.
+  // Not only the Latin letters have two cases: whichever the platform takes for one name, listing the
+  // keys finds the section exactly when reading a key does.
   objIni.WriteIniKey("Σ", "a", "1");
-  EXPECT_TRUE(objIni.HasIniSec("σ"));
+  const bool oneSection = objIni.GetIniKey("σ", "a") == "1";
+  EXPECT_EQ(objIni.IniKeyNames("σ"), oneSection ? Names{"a"} : Names{});
 }
 
 TEST_F(ProfileTest, TheBufferComesBackWholeWithTheValueAndItsNul) {
@@ -152,8 +175,14 @@ TEST_P(ProfileFolderTest, TheTemplateIsWrittenAndReadThere) {
   EXPECT_TRUE(fs::exists(file));
   EXPECT_EQ(objIni.GetIniKey("Mod", "ItemAttr0"), "120");
   EXPECT_EQ(objIni.GetIniKey("Mod", "Name"), ThroughAnsi("攻击力"));
-  EXPECT_TRUE(objIni.HasIniSec("Mod"));
+  EXPECT_EQ(objIni.IniKeyNames("Mod"), (Names{"ItemAttr0", "Name"}));
   EXPECT_EQ(Bytes(), "[Mod]\r\nItemAttr0=120\r\nName=" + Ansi("攻击力") + "\r\n");
+
+  // The copy beside the file has a name of the same kind, and goes once it has taken the file's place.
+  ASSERT_TRUE(objIni.WriteIniKeys("Mod", {{"ItemAttr0", "7"}, {"键", "值"}}));
+  EXPECT_EQ(Bytes(), "[Mod]\r\nItemAttr0=7\r\nName=" + Ansi("攻击力") + "\r\n" + Ansi("键=值") + "\r\n");
+  EXPECT_EQ(objIni.IniKeyNames("Mod"), (Names{"ItemAttr0", "Name", ThroughAnsi("键")}));
+  EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ProfileFolderTest, testing::Values("修改器模板", "ทดสอบ"),
@@ -199,6 +228,145 @@ TEST_F(ProfileTest, OnlyAFileThatIsThereButCannotBeOpenedIsUnreadable) {
   fs::remove(file);
   fs::create_directory(file);
   EXPECT_TRUE(objIni.IniUnreadable());
+}
+
+// A file edited by hand: a comment, blanks around names and values, an empty line, names in other
+// cases, a key of the template's section that is not the template's, a section before and after it.
+// The profile functions rewrite such lines in their own layout; a save must give exactly what they give.
+const std::string handMade =
+    "; kept by hand\r\n[Window]\r\nLeft = 10\r\n\r\n[mod]\r\nNote = mine \r\nitemattr3=old\r\n"
+    "ItemAttr0=1\r\n[Other]\r\nx=1\r\n";
+
+TEST_F(ProfileTest, KeyNamesAreListedAsTheFileHoldsThem) {
+  Store(handMade + "[Mod]\r\nItemAttr9=9\r\n[Empty]\r\n");
+  EXPECT_EQ(objIni.IniKeyNames("Mod"), (Names{"Note", "itemattr3", "ItemAttr0"}));
+  EXPECT_EQ(objIni.IniKeyNames("Window"), Names{"Left"});
+  EXPECT_EQ(objIni.IniKeyNames("Empty"), Names{});
+  EXPECT_EQ(objIni.IniKeyNames("Missing"), Names{});
+
+  // More names than the first buffer holds.
+  std::string many = "[Many]\r\n";
+  Names expected;
+  for (int i = 0; i < 600; ++i) {
+    expected.push_back("LongerKeyName" + std::to_string(i));
+    many += expected.back() + "=" + std::to_string(i) + "\r\n";
+  }
+  Store(many);
+  EXPECT_EQ(objIni.IniKeyNames("Many"), expected);
+}
+
+// The 47 keys of a template holding `first` + i.
+std::vector<IniKey> TemplateKeys(int first) {
+  std::vector<IniKey> keys;
+  for (int i = 0; i < 47; ++i) keys.push_back({"ItemAttr" + std::to_string(i), std::to_string(first + i)});
+  return keys;
+}
+
+// The real profile functions, with another program taking hold of the file being written at one step
+// of a save, sharing it with no one: the write at that step, or the move, meets a file it cannot open.
+class HeldAtOneStep : public ProfileFiles {
+ public:
+  HeldAtOneStep(int holdAtWrite, bool holdAtMove) : holdAtWrite_(holdAtWrite), holdAtMove_(holdAtMove) {}
+
+  bool WriteKey(std::string_view section, std::optional<std::string_view> key,
+                std::optional<std::string_view> value, std::string_view path) override {
+    if (writes_++ != holdAtWrite_) return ProfileFiles::WriteKey(section, key, value, path);
+    const Hold hold(path);
+    return ProfileFiles::WriteKey(section, key, value, path);
+  }
+  bool MoveOver(std::string_view from, std::string_view to) override {
+    if (!holdAtMove_) return ProfileFiles::MoveOver(from, to);
+    const Hold hold(from);
+    return ProfileFiles::MoveOver(from, to);
+  }
+
+ private:
+  class Hold {
+   public:
+    explicit Hold(std::string_view path)
+        : handle_(CreateFileW(Wide(std::string(path)).c_str(), GENERIC_READ, 0, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr)) {
+      EXPECT_NE(handle_, INVALID_HANDLE_VALUE) << path;
+    }
+    ~Hold() { CloseHandle(handle_); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    HANDLE handle_;
+  };
+
+  int writes_ = 0;
+  int holdAtWrite_;
+  bool holdAtMove_;
+};
+
+struct Refusal {
+  const char* name;
+  int holdAtWrite;  // -1 for none
+  bool holdAtMove;
+};
+
+class RefusedSaveTest : public ProfileTest, public testing::WithParamInterface<Refusal> {
+ protected:
+  // A save through the real profile functions held at the step of this case.
+  bool SaveHeld(const std::vector<IniKey>& keys) {
+    HeldAtOneStep held(GetParam().holdAtWrite, GetParam().holdAtMove);
+    ZuvOzuIni ini(held);
+    ini.INIFileName(objIni.INIFileName());
+    return ini.WriteIniKeys("Mod", keys);
+  }
+};
+
+const Refusal refusals[] = {
+    {"at the first key", 0, false},
+    {"at a middle key", 23, false},
+    {"at the last key", 46, false},
+    {"at the move", -1, true},
+};
+
+TEST_P(RefusedSaveTest, LeavesTheFileByteForByteAndTheNextSaveWritesItAsKeyByKey) {
+  Store(handMade);
+  ASSERT_TRUE(objIni.WriteIniKeys("Mod", TemplateKeys(7)));
+  const std::string before = Bytes();
+  ASSERT_EQ(before, WrittenKeyByKey(handMade, TemplateKeys(7)));
+
+  EXPECT_FALSE(SaveHeld(TemplateKeys(300)));
+  EXPECT_EQ(Bytes(), before);
+  EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
+
+  ASSERT_TRUE(objIni.WriteIniKeys("Mod", TemplateKeys(300)));
+  EXPECT_EQ(Bytes(), WrittenKeyByKey(before, TemplateKeys(300)));
+  EXPECT_EQ(objIni.GetIniKey("Window", "Left"), "10");
+  EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
+}
+
+TEST_P(RefusedSaveTest, OfTheFirstTemplateLeavesNoFile) {
+  EXPECT_FALSE(SaveHeld(TemplateKeys(300)));
+  EXPECT_EQ(Listing(), Names{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RefusedSaveTest, testing::ValuesIn(refusals), [](const auto& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+});
+
+// A copy left by a save that was cut off, even a read-only one, is replaced; a folder in its place
+// stops the save before the file is touched.
+TEST_F(ProfileTest, WhatASaveThatWasCutOffLeftBesideTheFile) {
+  const fs::path copy = directory / L"ZuvOzu.ini.tmp";
+  std::ofstream(copy, std::ios::binary) << "[Mod]\r\nItemAttr0=left over\r\nStray=1\r\n";
+  ASSERT_TRUE(SetFileAttributesW(copy.c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(objIni.WriteIniKeys("Mod", TemplateKeys(7)));
+  EXPECT_EQ(Bytes(), WrittenKeyByKey("", TemplateKeys(7)));
+  EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
+
+  const std::string before = Bytes();
+  fs::create_directory(copy);
+  EXPECT_FALSE(objIni.WriteIniKeys("Mod", TemplateKeys(300)));
+  EXPECT_EQ(Bytes(), before);
+  fs::remove(copy);
 }
 
 }  // namespace

@@ -12,16 +12,19 @@
 
 // Profile files held in memory as the platform keeps them: sections and keys in the order written,
 // names compared without regard to case, values kept as they were written. An unreadable file reads
-// as a missing one, as it does through the profile functions.
+// as a missing one, as it does through the profile functions. Writes and moves can be refused from a
+// given step on, as a disk that fills up or a file that another program takes hold of refuses them.
 class FakeProfile : public ProfileFunctions {
  public:
   struct Key {
     std::string name;
     std::string value;
+    bool operator==(const Key&) const = default;
   };
   struct Section {
     std::string name;
     std::vector<Key> keys;
+    bool operator==(const Section&) const = default;
   };
   using File = std::vector<Section>;
 
@@ -39,6 +42,7 @@ class FakeProfile : public ProfileFunctions {
   bool WriteKey(std::string_view section, std::optional<std::string_view> key,
                 std::optional<std::string_view> value, std::string_view path) override {
     if (readOnly.count(std::string(path))) return false;
+    if (writesLeft && (*writesLeft)-- <= 0) return false;
     File& file = files[std::string(path)];
     auto sectionIt =
         std::find_if(file.begin(), file.end(), [&](const Section& s) { return Same(s.name, section); });
@@ -63,18 +67,48 @@ class FakeProfile : public ProfileFunctions {
     return true;
   }
 
-  bool HasSection(std::string_view section, std::string_view path) override {
+  std::vector<std::string> KeyNames(std::string_view section, std::string_view path) override {
+    std::vector<std::string> names;
     auto it = files.find(std::string(path));
-    if (it == files.end() || Unreadable(path)) return false;
-    return std::any_of(it->second.begin(), it->second.end(),
-                       [&](const Section& s) { return Same(s.name, section); });
+    if (it == files.end() || Unreadable(path)) return names;
+    auto found = std::find_if(it->second.begin(), it->second.end(),
+                              [&](const Section& s) { return Same(s.name, section); });
+    if (found != it->second.end())
+      for (const Key& k : found->keys) names.push_back(k.name);
+    return names;
   }
 
   bool Unreadable(std::string_view path) override { return unreadable.count(std::string(path)) != 0; }
 
+  bool Exists(std::string_view path) override { return files.count(std::string(path)) != 0; }
+
+  bool Copy(std::string_view from, std::string_view to) override {
+    auto it = files.find(std::string(from));
+    if (it == files.end() || Unreadable(from) || readOnly.count(std::string(to))) return false;
+    files[std::string(to)] = it->second;
+    return true;
+  }
+
+  bool MoveOver(std::string_view from, std::string_view to) override {
+    auto it = files.find(std::string(from));
+    if (refuseMoves || it == files.end() || readOnly.count(std::string(to))) return false;
+    File moved = std::move(it->second);
+    files.erase(it);
+    files[std::string(to)] = std::move(moved);
+    return true;
+  }
+
+  bool Remove(std::string_view path) override {
+    if (readOnly.count(std::string(path))) return false;
+    files.erase(std::string(path));
+    return true;
+  }
+
   std::map<std::string, File> files;
-  std::set<std::string> readOnly;    // paths whose writes fail
+  std::set<std::string> readOnly;    // paths that can be neither written, replaced nor removed
   std::set<std::string> unreadable;  // paths of files that exist but cannot be opened for reading
+  std::optional<int> writesLeft;     // when set, the writes after this many fail
+  bool refuseMoves = false;
 
  private:
   static bool Same(std::string_view a, std::string_view b) {
