@@ -105,9 +105,28 @@ void Win32Controls::ApplyEnabled() {
   // A disabled control cannot keep the focus: it moves on in tab order, as in a dialog.
   if (focus && IsChild(form_, focus) && !IsWindowEnabled(focus)) {
     HWND next = GetNextDlgTabItem(form_, focus, FALSE);
-    SetFocus(next && IsWindowEnabled(next) ? next : form_);
+    ::SetFocus(next && IsWindowEnabled(next) ? next : form_);
     if (next) NoteChange(next);
   }
+}
+
+void Win32Controls::SetFocus(Control control) {
+  focus_ = control;
+  // While drawing is held the control may still be disabled: it is enabled at the release.
+  if (holds_ == 0) ApplyFocus();
+}
+
+void Win32Controls::ApplyFocus() {
+  if (!focus_) return;
+  HWND window = Window(*focus_);
+  focus_.reset();
+  // The focus of a window that is not active would make it active, taking it from the one the user is in.
+  if (GetActiveWindow() != form_ || !IsWindowEnabled(window)) return;
+  HWND previous = GetFocus();
+  if (previous == window) return;
+  if (previous && IsChild(form_, previous)) NoteChange(previous);
+  ::SetFocus(window);
+  NoteChange(window);
 }
 
 std::string Win32Controls::Text(Control control) const { return Utf8(TextOf(Window(control))); }
@@ -209,6 +228,7 @@ void Win32Controls::HoldDrawing() {
 void Win32Controls::ReleaseDrawing() {
   if (--holds_ > 0) return;
   ApplyEnabled();
+  ApplyFocus();
   if (!formHeld_) return;
   formHeld_ = false;
   SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) | WS_VISIBLE);
