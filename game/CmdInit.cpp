@@ -38,12 +38,10 @@ void CmdInit_Click(GamePlatform& platform, GameMemory& memory, FormControls& for
     return;
   }
   dialogs.MsgBox(HookMessage(hook), MessageStyle::Information, InitDoneTitle);
-  {
-    // Both buttons change at once, so that the focus leaving "初始化(&I)" never stops on another button.
-    const DrawingHold hold(form);
-    form.SetEnabled(Control::CmdInit, false);
-    form.SetEnabled(Control::CmdRead, true);
-  }
-  // "读取(&R)" is what the user presses next.
+  // Both buttons change at once, so that the focus leaving "初始化(&I)" never stops on another button on
+  // its way to "读取(&R)", what the user presses next.
+  const DrawingHold hold(form);
+  form.SetEnabled(Control::CmdInit, false);
+  form.SetEnabled(Control::CmdRead, true);
   form.SetFocus(Control::CmdRead);
 }
