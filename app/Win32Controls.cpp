@@ -16,12 +16,6 @@ static_assert(int(CheckState::Unticked) == BST_UNCHECKED && int(CheckState::Tick
 // Background, border and contents, painted before RedrawWindow returns.
 constexpr UINT FullRedraw = RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW;
 
-std::wstring TextOf(HWND window) {
-  std::wstring text(GetWindowTextLengthW(window), L'\0');
-  GetWindowTextW(window, text.data(), int(text.size()) + 1);
-  return text;
-}
-
 // A memory device context with the form's font, to measure captions without a window's own.
 class CaptionMeasure {
  public:
@@ -129,13 +123,13 @@ void Win32Controls::ApplyFocus() {
   NoteChange(window);
 }
 
-std::string Win32Controls::Text(Control control) const { return Utf8(TextOf(Window(control))); }
+std::string Win32Controls::Text(Control control) const { return Utf8(WideWindowText(Window(control))); }
 
 void Win32Controls::SetText(Control control, std::string_view text) {
   HWND window = Window(control);
   const std::wstring wide = Wide(text);
   // The same text again would still redraw the control and reset a box's caret.
-  if (TextOf(window) == wide) return;
+  if (WideWindowText(window) == wide) return;
   NoteChange(window);
   SetWindowTextW(window, wide.c_str());
   // A label fitted to a shorter caption leaves ground to paint where it was.
@@ -147,7 +141,7 @@ void Win32Controls::SetText(Control control, std::string_view text) {
 
 void Win32Controls::FitCaption(Control label) {
   HWND window = Window(label);
-  const SIZE size = CaptionMeasure(font_).Of(TextOf(window));
+  const SIZE size = CaptionMeasure(font_).Of(WideWindowText(window));
   SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
