@@ -1,6 +1,7 @@
 #include "app/FormEvents.h"
 
 #include "app/FormTexts.h"
+#include "game/NotAttached.h"
 #include "item/ItemRecord.h"
 #include "templates/TemplateCommands.h"
 
@@ -21,9 +22,7 @@ void InitForm(FormControls& form) {
 void Form_Load(FormControls& form, ZuvOzuIni& objIni, std::string_view exeDirectory) {
   DrawingHold hold(form);
   InitForm(form);
-  form.SetEnabled(Control::CmdRead, false);
-  form.SetEnabled(Control::CmdSave, false);
-  form.SetEnabled(Control::FrmHero, false);
+  ShowNotAttached(form);
   objIni.INIFileName(TemplatePath(exeDirectory));
   form.SetCaption(FormCaption);
 }

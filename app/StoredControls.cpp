@@ -19,6 +19,9 @@ void StoredControls::SetEnabled(Control control, bool enabled) { At(control).ena
 
 bool StoredControls::Enabled(Control control) const { return At(control).enabled; }
 
+// Without windows there is no focus to move.
+void StoredControls::SetFocus(Control) {}
+
 std::string StoredControls::Text(Control control) const { return At(control).text; }
 
 void StoredControls::SetText(Control control, std::string_view text) { At(control).text = text; }

@@ -17,6 +17,7 @@ class StoredControls : public FormControls {
 
   void SetEnabled(Control control, bool enabled) override;
   bool Enabled(Control control) const override;
+  void SetFocus(Control control) override;
   std::string Text(Control control) const override;
   void SetText(Control control, std::string_view text) override;
   void AddItem(Control list, std::string_view entry) override;

@@ -1,7 +1,5 @@
 #include "app/WideText.h"
 
-#include <windows.h>
-
 std::wstring Wide(std::string_view utf8) {
   const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
   std::wstring wide(size, L'\0');
@@ -15,4 +13,11 @@ std::string Utf8(std::wstring_view wide) {
   std::string utf8(size, '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(), size, nullptr, nullptr);
   return utf8;
+}
+
+std::wstring WideWindowText(HWND window) {
+  // The length asked for first may be more than the text, never less: what is copied is the text.
+  std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
+  text.resize(GetWindowTextW(window, text.data(), int(text.size())));
+  return text;
 }

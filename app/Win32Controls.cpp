@@ -16,12 +16,6 @@ static_assert(int(CheckState::Unticked) == BST_UNCHECKED && int(CheckState::Tick
 // Background, border and contents, painted before RedrawWindow returns.
 constexpr UINT FullRedraw = RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW;
 
-std::wstring TextOf(HWND window) {
-  std::wstring text(GetWindowTextLengthW(window), L'\0');
-  GetWindowTextW(window, text.data(), int(text.size()) + 1);
-  return text;
-}
-
 // A memory device context with the form's font, to measure captions without a window's own.
 class CaptionMeasure {
  public:
@@ -105,18 +99,37 @@ void Win32Controls::ApplyEnabled() {
   // A disabled control cannot keep the focus: it moves on in tab order, as in a dialog.
   if (focus && IsChild(form_, focus) && !IsWindowEnabled(focus)) {
     HWND next = GetNextDlgTabItem(form_, focus, FALSE);
-    SetFocus(next && IsWindowEnabled(next) ? next : form_);
+    ::SetFocus(next && IsWindowEnabled(next) ? next : form_);
     if (next) NoteChange(next);
   }
 }
 
-std::string Win32Controls::Text(Control control) const { return Utf8(TextOf(Window(control))); }
+void Win32Controls::SetFocus(Control control) {
+  focus_ = control;
+  // While drawing is held the control may still be disabled: it is enabled at the release.
+  if (holds_ == 0) ApplyFocus();
+}
+
+void Win32Controls::ApplyFocus() {
+  if (!focus_) return;
+  HWND window = Window(*focus_);
+  focus_.reset();
+  // The focus of a window that is not active would make it active, taking it from the one the user is in.
+  if (GetActiveWindow() != form_ || !IsWindowEnabled(window)) return;
+  HWND previous = GetFocus();
+  if (previous == window) return;
+  if (previous && IsChild(form_, previous)) NoteChange(previous);
+  ::SetFocus(window);
+  NoteChange(window);
+}
+
+std::string Win32Controls::Text(Control control) const { return Utf8(WideWindowText(Window(control))); }
 
 void Win32Controls::SetText(Control control, std::string_view text) {
   HWND window = Window(control);
   const std::wstring wide = Wide(text);
   // The same text again would still redraw the control and reset a box's caret.
-  if (TextOf(window) == wide) return;
+  if (WideWindowText(window) == wide) return;
   NoteChange(window);
   SetWindowTextW(window, wide.c_str());
   // A label fitted to a shorter caption leaves ground to paint where it was.
@@ -128,7 +141,7 @@ void Win32Controls::SetText(Control control, std::string_view text) {
 
 void Win32Controls::FitCaption(Control label) {
   HWND window = Window(label);
-  const SIZE size = CaptionMeasure(font_).Of(TextOf(window));
+  const SIZE size = CaptionMeasure(font_).Of(WideWindowText(window));
   SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -209,6 +222,7 @@ void Win32Controls::HoldDrawing() {
 void Win32Controls::ReleaseDrawing() {
   if (--holds_ > 0) return;
   ApplyEnabled();
+  ApplyFocus();
   if (!formHeld_) return;
   formHeld_ = false;
   SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) | WS_VISIBLE);

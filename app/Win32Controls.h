@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "app/StoredControls.h"
@@ -25,6 +26,7 @@ class Win32Controls : public FormControls {
 
   void SetEnabled(Control control, bool enabled) override;
   bool Enabled(Control control) const override;
+  void SetFocus(Control control) override;
   std::string Text(Control control) const override;
   void SetText(Control control, std::string_view text) override;
   void AddItem(Control list, std::string_view entry) override;
@@ -48,6 +50,7 @@ class Win32Controls : public FormControls {
                       LPARAM lParam = 0) const;
   bool InsideEnabled(Control control) const;  // every container around it is enabled
   void ApplyEnabled();
+  void ApplyFocus();
   void FitCaption(Control label);
   // While the form is held: notes where `window` is now, so that the release paints it there.
   void NoteChange(HWND window);
@@ -61,4 +64,5 @@ class Win32Controls : public FormControls {
   bool formHeld_ = false;      // the form marked not visible
   std::vector<RECT> changed_;  // while held: where controls changed, in the form's client coordinates
   bool captionChanged_ = false;
+  std::optional<Control> focus_;  // the control to be given the focus, while drawing is held
 };

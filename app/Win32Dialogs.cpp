@@ -94,9 +94,7 @@ INT_PTR CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {
-        HWND edit = GetDlgItem(box, InputBoxEditId);
-        request->typed.assign(GetWindowTextLengthW(edit), L'\0');
-        GetWindowTextW(edit, request->typed.data(), int(request->typed.size()) + 1);
+        request->typed = WideWindowText(GetDlgItem(box, InputBoxEditId));
         EndDialog(box, IDOK);
       } else if (LOWORD(wParam) == IDCANCEL) {
         EndDialog(box, IDCANCEL);

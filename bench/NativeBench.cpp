@@ -69,7 +69,9 @@ class FlatMemory : public GameMemory {
     if (field) *field = std::uint8_t(value);
     return field != nullptr;
   }
-  bool WriteCodeByte(GameAddress address, std::int32_t value) override { return WriteByte(address, value); }
+  CodeByteWrite WriteCodeByte(GameAddress address, std::int32_t value) override {
+    return {WriteByte(address, value), true};
+  }
 
  private:
   void Set(std::int32_t offset, std::int32_t value) { std::memcpy(&record_[offset], &value, sizeof value); }

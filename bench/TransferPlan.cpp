@@ -84,7 +84,7 @@ bool TransferLog::WriteByte(GameAddress address, std::int32_t value) {
   return memory_.WriteByte(address, value);
 }
 
-bool TransferLog::WriteCodeByte(GameAddress address, std::int32_t value) {
+CodeByteWrite TransferLog::WriteCodeByte(GameAddress address, std::int32_t value) {
   transfers.push_back({Transfer::Write, address, value});
   return memory_.WriteCodeByte(address, value);
 }

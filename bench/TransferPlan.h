@@ -34,7 +34,7 @@ class TransferLog : public GameMemory {
   bool ReadByte(GameAddress address, std::uint8_t& destination) override;
   bool WriteLong(GameAddress address, std::int32_t value) override;
   bool WriteByte(GameAddress address, std::int32_t value) override;
-  bool WriteCodeByte(GameAddress address, std::int32_t value) override;
+  CodeByteWrite WriteCodeByte(GameAddress address, std::int32_t value) override;
 
   std::vector<Transfer> transfers;
 

@@ -1,8 +1,23 @@
 #include "game/CmdInit.h"
 
+#include <string>
+
 #include "game/DetachGame.h"
 #include "game/GameMessages.h"
 #include "game/Hook.h"
+
+namespace {
+
+// What the user is told of the hook: as much as is known of the game's code and of its pages.
+std::string HookMessage(const HookInstall& hook) {
+  // The game has to be run again then, which gives every page its own protection back too.
+  if (hook.outcome == HookOutcome::LeftChanged) return std::string(HookLeftChangedMessage);
+  std::string message(hook.outcome == HookOutcome::Installed ? InitDoneMessage : HookRefusedMessage);
+  if (hook.protectionLeft) message += ProtectionLeftNote;
+  return message;
+}
+
+}  // namespace
 
 void CmdInit_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
                    GameProcess& hGameProcess) {
@@ -16,12 +31,17 @@ void CmdInit_Click(GamePlatform& platform, GameMemory& memory, FormControls& for
       dialogs.MsgBox(ProcessRefusedMessage, MessageStyle::Error, InitErrorTitle);
       return;
   }
-  if (!InstallHook(memory)) {
-    dialogs.MsgBox(HookRefusedMessage, MessageStyle::Error, InitErrorTitle);
+  const HookInstall hook = InstallHook(memory);
+  if (hook.outcome != HookOutcome::Installed) {
+    dialogs.MsgBox(HookMessage(hook), MessageStyle::Error, InitErrorTitle);
     DetachGame(hGameProcess, form);
     return;
   }
-  dialogs.MsgBox(InitDoneMessage, MessageStyle::Information, InitDoneTitle);
+  dialogs.MsgBox(HookMessage(hook), MessageStyle::Information, InitDoneTitle);
+  // Both buttons change at once, so that the focus leaving "初始化(&I)" never stops on another button on
+  // its way to "读取(&R)", what the user presses next.
+  const DrawingHold hold(form);
   form.SetEnabled(Control::CmdInit, false);
   form.SetEnabled(Control::CmdRead, true);
+  form.SetFocus(Control::CmdRead);
 }

@@ -1,13 +1,11 @@
 #include "game/DetachGame.h"
 
 #include "game/GameMessages.h"
+#include "game/NotAttached.h"
 
 void DetachGame(GameProcess& hGameProcess, FormControls& form) {
   hGameProcess.Reset();
-  form.SetEnabled(Control::CmdInit, true);
-  form.SetEnabled(Control::CmdRead, false);
-  form.SetEnabled(Control::CmdSave, false);
-  form.SetEnabled(Control::FrmHero, false);
+  ShowNotAttached(form);
 }
 
 bool DetachEndedGame(GamePlatform& platform, GameProcess& hGameProcess, FormControls& form, Dialogs& dialogs,

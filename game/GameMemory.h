@@ -14,6 +14,13 @@ inline GameAddress AddressSum(GameAddress base, std::int64_t offset) {
   return static_cast<GameAddress>(sum);
 }
 
+// What WriteCodeByte did: whether the byte went in, and whether its page has the protection back that
+// it had before; a page that was never made writable has.
+struct CodeByteWrite {
+  bool written;
+  bool protectionRestored;
+};
+
 // The transfers through which every other part reads and writes the game. Each moves one value on its
 // own and says whether the platform carried it out.
 class GameMemory {
@@ -29,5 +36,5 @@ class GameMemory {
   virtual bool WriteByte(GameAddress address, std::int32_t value) = 0;
   // As WriteByte, for a code page that refuses a plain write: makes the page writable for the write,
   // restores its protection and flushes the instruction cache.
-  virtual bool WriteCodeByte(GameAddress address, std::int32_t value) = 0;
+  virtual CodeByteWrite WriteCodeByte(GameAddress address, std::int32_t value) = 0;
 };

@@ -8,6 +8,12 @@ inline constexpr std::string_view GameNotRunningMessage = "请先运行游戏!";
 inline constexpr std::string_view ProcessRefusedMessage =
     "找到了游戏窗口,但无法打开游戏进程来读写内存,请以管理员身份运行Vexmora后再试!";
 inline constexpr std::string_view HookRefusedMessage = "无法写入游戏代码,初始化未完成!";
+// Some of the patch is in the game's code and could not be taken out again.
+inline constexpr std::string_view HookLeftChangedMessage =
+    "无法写入游戏代码,也无法把已写入的部分恢复原样,游戏的代码可能已被改动!请退出游戏并重新运行,再按“初始化”!";
+// Follows the message of a press that made a code page writable and could not give it back its protection.
+inline constexpr std::string_view ProtectionLeftNote =
+    "游戏代码所在的内存页没能恢复原来的保护属性,在游戏重新运行前可能一直可以写入!";
 inline constexpr std::string_view InitDoneTitle = "提示";
 inline constexpr std::string_view InitDoneMessage = "初始化成功完成!";
 

@@ -25,25 +25,32 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 GameAddress HookByteAddress(std::size_t index) { return HookAddress + static_cast<GameAddress>(index); }
 
-bool WriteCode(GameMemory& memory, GameAddress address, std::int32_t value) {
+// Puts one byte into the game's code; notes in `hook` a page that kept the protection given for it.
+bool WriteCode(GameMemory& memory, GameAddress address, std::int32_t value, HookInstall& hook) {
   // Some Wine and Proton versions refuse plain writes into read-execute code pages.
-  return memory.WriteByte(address, value) || memory.WriteCodeByte(address, value);
+  if (memory.WriteByte(address, value)) return true;
+  const CodeByteWrite code = memory.WriteCodeByte(address, value);
+  if (!code.protectionRestored) hook.protectionLeft = true;
+  return code.written;
 }
 
 }  // namespace
 
-bool InstallHook(GameMemory& memory) {
+HookInstall InstallHook(GameMemory& memory) {
   const std::vector<std::string_view> tokens = Split(HookCode, HookCodeSeparator);
   std::vector<std::uint8_t> original(tokens.size());
+  HookInstall hook{HookOutcome::Unchanged, false};
   for (std::size_t i = 0; i < tokens.size(); ++i)
-    if (!memory.ReadByte(HookByteAddress(i), original[i])) return false;
+    if (!memory.ReadByte(HookByteAddress(i), original[i])) return hook;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const std::int32_t value = TextToLong(std::string(HexPrefix) + std::string(tokens[i]));
-    if (WriteCode(memory, HookByteAddress(i), value)) continue;
+    if (WriteCode(memory, HookByteAddress(i), value, hook)) continue;
     // Backwards, so that the game's code passes back through the states it has already been in.
     for (std::size_t changed = i; changed-- > 0;)
-      WriteCode(memory, HookByteAddress(changed), original[changed]);
-    return false;
+      if (!WriteCode(memory, HookByteAddress(changed), original[changed], hook))
+        hook.outcome = HookOutcome::LeftChanged;
+    return hook;
   }
-  return true;
+  hook.outcome = HookOutcome::Installed;
+  return hook;
 }

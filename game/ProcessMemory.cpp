@@ -50,13 +50,14 @@ bool ProcessMemory::WriteByte(GameAddress address, std::int32_t value) {
   return WriteOneByte(AsHandle(hGameProcess_.Handle()), address, value);
 }
 
-bool ProcessMemory::WriteCodeByte(GameAddress address, std::int32_t value) {
+CodeByteWrite ProcessMemory::WriteCodeByte(GameAddress address, std::int32_t value) {
   const HANDLE process = AsHandle(hGameProcess_.Handle());
   DWORD protection = 0;
-  if (!VirtualProtectEx(process, AsPointer(address), 1, PAGE_EXECUTE_READWRITE, &protection)) return false;
+  if (!VirtualProtectEx(process, AsPointer(address), 1, PAGE_EXECUTE_READWRITE, &protection))
+    return {false, true};
   const bool written = WriteOneByte(process, address, value);
   DWORD unused = 0;
-  VirtualProtectEx(process, AsPointer(address), 1, protection, &unused);
+  const bool restored = VirtualProtectEx(process, AsPointer(address), 1, protection, &unused) != FALSE;
   FlushInstructionCache(process, AsPointer(address), 1);
-  return written;
+  return {written, restored};
 }

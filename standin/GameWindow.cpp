@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/ScopedGdi.h"
 #include "app/WideText.h"
 #include "standin/GameCode.h"
 #include "standin/RecordView.h"
@@ -52,9 +53,7 @@ std::string RecordName(std::uint32_t address) {
 
 void SetTextIfChanged(HWND window, const std::string& text) {
   const std::wstring wide = Wide(text);
-  std::wstring shown(GetWindowTextLengthW(window) + 1, L'\0');
-  shown.resize(GetWindowTextW(window, shown.data(), int(shown.size())));
-  if (shown != wide) SetWindowTextW(window, wide.c_str());
+  if (WideWindowText(window) != wide) SetWindowTextW(window, wide.c_str());
 }
 
 void Refresh() {
@@ -90,16 +89,19 @@ HWND Child(HWND parent, const wchar_t* className, const wchar_t* text, DWORD sty
   return child;
 }
 
+// The width of the 52 letters in the font, as the window draws them.
+int LettersWidth(HWND window, HFONT font) {
+  constexpr wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  const WindowDC dc(window);
+  const SelectedObject selected(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, letters, 52, &size);
+  return size.cx;
+}
+
 // Tab stops are in dialog units: a quarter of the font's average character width.
 void SetColumns(HWND edit) {
-  HDC dc = GetDC(edit);
-  HGDIOBJ previous = SelectObject(dc, game.font);
-  constexpr wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  SIZE size;
-  GetTextExtentPoint32W(dc, letters, 52, &size);
-  SelectObject(dc, previous);
-  ReleaseDC(edit, dc);
-  const int averageWidth = (size.cx / 26 + 1) / 2;
+  const int averageWidth = (LettersWidth(edit, game.font) / 26 + 1) / 2;
   INT stops[DetailColumns - 1];
   for (int i = 0; i < DetailColumns - 1; ++i) stops[i] = (i + 1) * DetailColumnWidth * 4 / averageWidth;
   SendMessageW(edit, EM_SETTABSTOPS, DetailColumns - 1, reinterpret_cast<LPARAM>(stops));

@@ -41,6 +41,9 @@ class FormControls {
   // Buttons and frames. A control inside a disabled frame takes no input, whatever its own state.
   virtual void SetEnabled(Control control, bool enabled) = 0;
   virtual bool Enabled(Control control) const = 0;
+  // Gives the keyboard focus to a control that takes input, within the window the user is in. While
+  // drawing is held, at the release.
+  virtual void SetFocus(Control control) = 0;
 
   // Text boxes; SetText also sets a label's caption.
   virtual std::string Text(Control control) const = 0;

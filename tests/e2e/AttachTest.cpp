@@ -141,6 +141,8 @@ TEST(Attaching, WithoutTheGameOnlyAnErrorAndAGameStartedLaterAttaches) {
 
   ASSERT_TRUE(editor.Press(*box, IDOK));
   EXPECT_EQ(SettledButtons(editor, Attached), Attached);
+  // The focus leaves the disabled button for the one the user presses next.
+  EXPECT_TRUE(WaitUntil([&] { return editor.Focus() == editor.Find(Control::CmdRead); }, EffectTimeout));
   EXPECT_TRUE(game.Responding());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,18 @@ struct CmdInitTest : testing::Test {
     EXPECT_TRUE(form.Enabled(Control::CmdInit));
     EXPECT_FALSE(form.Enabled(Control::CmdRead));
     EXPECT_EQ(hGameProcess.Handle(), 0u);
+    EXPECT_EQ(form.Focus(), std::nullopt);
+  }
+
+  void ExpectAttached() const {
+    EXPECT_FALSE(form.Enabled(Control::CmdInit));
+    EXPECT_TRUE(form.Enabled(Control::CmdRead));
+    EXPECT_EQ(form.Focus(), Control::CmdRead);
+    EXPECT_EQ(hGameProcess.Handle(), platform.nextHandle - 1);
+  }
+
+  void RefusePlainWritesOfThePatch() {
+    for (std::uint32_t i = 0; i < Patch.size(); ++i) memory.refusePlainWrites.insert(PatchStart + i);
   }
 
   void ExpectOneMessage(const char* text, MessageStyle style, const char* title) const {
@@ -78,11 +91,13 @@ TEST_F(CmdInitTest, RefusedProcessAsksToRunAsAdministratorAndLeavesNoHandle) {
   EXPECT_TRUE(platform.closed.empty());
 }
 
-TEST_F(CmdInitTest, SuccessWritesNineBytesInOrderThenTellsThenSwitchesButtons) {
+TEST_F(CmdInitTest, SuccessWritesNineBytesInOrderThenTellsThenSwitchesButtonsAndFocus) {
   bool buttonsWhileShown[2] = {};
+  std::optional<Control> focusWhileShown;
   dialogs.onShow = [&] {
     buttonsWhileShown[0] = form.Enabled(Control::CmdInit);
     buttonsWhileShown[1] = form.Enabled(Control::CmdRead);
+    focusWhileShown = form.Focus();
   };
   Press();
 
@@ -104,14 +119,13 @@ TEST_F(CmdInitTest, SuccessWritesNineBytesInOrderThenTellsThenSwitchesButtons) {
   ExpectOneMessage("初始化成功完成!", MessageStyle::Information, "提示");
   EXPECT_TRUE(buttonsWhileShown[0]);
   EXPECT_FALSE(buttonsWhileShown[1]);
-  EXPECT_FALSE(form.Enabled(Control::CmdInit));
-  EXPECT_TRUE(form.Enabled(Control::CmdRead));
-  EXPECT_EQ(hGameProcess.Handle(), platform.nextHandle - 1);
+  EXPECT_EQ(focusWhileShown, std::nullopt);
+  ExpectAttached();
   EXPECT_TRUE(platform.closed.empty());
 }
 
 TEST_F(CmdInitTest, CodePageRefusingPlainWritesTakesEachByteThroughTheCodeWrite) {
-  for (std::uint32_t i = 0; i < Patch.size(); ++i) memory.refusePlainWrites.insert(PatchStart + i);
+  RefusePlainWritesOfThePatch();
   Press();
   EXPECT_EQ(PatchBytes(), Patch);
   const auto code = memory.Of(Op::WriteCodeByte);
@@ -123,15 +137,30 @@ TEST_F(CmdInitTest, CodePageRefusingPlainWritesTakesEachByteThroughTheCodeWrite)
     EXPECT_EQ(memory.log[Patch.size() + 2 * i + 1].op, Op::WriteCodeByte);
   }
   ExpectOneMessage("初始化成功完成!", MessageStyle::Information, "提示");
-  EXPECT_TRUE(form.Enabled(Control::CmdRead));
+  ExpectAttached();
 }
 
-// A byte of the patch that cannot be read beforehand, or that neither write puts in place.
+// The patch is in, but a page made writable for it stays so: the success says that much.
+TEST_F(CmdInitTest, CodePageLeftWritableStillAttachesAndSaysSo) {
+  RefusePlainWritesOfThePatch();
+  memory.keepProtection.insert(PatchStart + 6);
+  Press();
+  EXPECT_EQ(PatchBytes(), Patch);
+  ExpectOneMessage(
+      "初始化成功完成!游戏代码所在的内存页没能恢复原来的保护属性,在游戏重新运行前可能一直可以写入!",
+      MessageStyle::Information, "提示");
+  ExpectAttached();
+}
+
+// A byte of the patch that cannot be read beforehand, or that neither write puts in place; and what
+// else fails on the way back.
 struct RefusedCase {
   const char* name;
-  std::uint32_t refused;  // the byte's index in the patch
-  bool unreadable;        // its read fails, or else its writes
-  bool codePage;          // the page refuses every plain write
+  std::uint32_t refused;                    // the byte's index in the patch
+  bool unreadable;                          // its read fails, or else its writes
+  bool codePage;                            // the page refuses every plain write
+  std::optional<std::uint32_t> stuck = {};  // a byte before it that cannot be given its own back
+  bool protectionLeft = false;              // a code write that cannot restore the page's protection
 };
 
 const RefusedCase refusals[] = {
@@ -141,36 +170,61 @@ const RefusedCase refusals[] = {
     {"middle of a code page", 4, false, true},
     {"last of a code page", 8, false, true},
     {"unreadable", 4, true, false},
+    {"last, with the first not put back", 8, false, false, 0},
+    {"middle, with the one before not put back", 5, false, false, 4},
+    {"middle of a code page, with one not put back", 4, false, true, 2},
+    {"middle of a code page left writable", 4, false, true, {}, true},
+    {"middle of a code page left writable, with one not put back", 4, false, true, 1, true},
 };
 
 class RefusedPatchTest : public CmdInitTest, public testing::WithParamInterface<RefusedCase> {};
 
-// The game's code ends as it was: the bytes already changed get their own back, the bytes after the
-// refused one are not tried. Then the error, no success, not attached.
-TEST_P(RefusedPatchTest, LeavesTheGamesCodeWholeAndStaysNotAttached) {
+// Every byte already changed is tried backwards once, the ones after the refused byte not at all. What
+// the user is told says what is known: the game's code as it was, or maybe changed and to be restarted;
+// and a page that may have stayed writable, where that is not covered by the restart. Not attached.
+TEST_P(RefusedPatchTest, PutsTheGamesCodeBackAndSaysWhatIsKnown) {
   const RefusedCase& c = GetParam();
-  if (c.codePage)
-    for (std::uint32_t i = 0; i < Patch.size(); ++i) memory.refusePlainWrites.insert(PatchStart + i);
+  if (c.codePage) RefusePlainWritesOfThePatch();
   (c.unreadable ? memory.failReads : memory.failWrites).insert(PatchStart + c.refused);
+  if (c.stuck) memory.failRewrites.insert(PatchStart + *c.stuck);
+  if (c.protectionLeft) memory.keepProtection.insert(PatchStart + 2);
   const PlatformHandle opened = platform.nextHandle;
   Press();
 
-  EXPECT_EQ(PatchBytes(), std::vector<std::uint8_t>(Patch.size(), GameCode));
+  std::vector<std::uint8_t> left(Patch.size(), GameCode);
+  if (c.stuck) left[*c.stuck] = Patch[*c.stuck];
+  EXPECT_EQ(PatchBytes(), left);
   // The writes that went through: the patch up to the refused byte, then the same bytes undone from
-  // the last one back.
-  std::vector<std::uint32_t> patched, undone;
+  // the last one back, but for the stuck one, whose put-back is tried.
+  std::vector<std::uint32_t> patched, undone, tried;
   for (const auto& transfer : memory.log) {
-    if (transfer.op != Op::ReadByte) EXPECT_LE(transfer.address, PatchStart + c.refused);
-    if (transfer.op != Op::ReadByte && transfer.ok)
-      (transfer.value == GameCode ? undone : patched).push_back(transfer.address);
+    if (transfer.op == Op::ReadByte) continue;
+    EXPECT_LE(transfer.address, PatchStart + c.refused);
+    if (transfer.value == GameCode && (tried.empty() || tried.back() != transfer.address))
+      tried.push_back(transfer.address);
+    if (transfer.ok) (transfer.value == GameCode ? undone : patched).push_back(transfer.address);
   }
   std::vector<std::uint32_t> before;
   if (!c.unreadable)
     for (std::uint32_t i = 0; i < c.refused; ++i) before.push_back(PatchStart + i);
   EXPECT_EQ(patched, before);
-  EXPECT_EQ(undone, std::vector<std::uint32_t>(before.rbegin(), before.rend()));
+  EXPECT_EQ(tried, std::vector<std::uint32_t>(before.rbegin(), before.rend()));
+  std::vector<std::uint32_t> restored = tried;
+  if (c.stuck) std::erase(restored, PatchStart + *c.stuck);
+  EXPECT_EQ(undone, restored);
 
-  ExpectOneMessage("无法写入游戏代码,初始化未完成!", MessageStyle::Error, "初始化出错");
+  if (c.stuck)
+    ExpectOneMessage(
+        "无法写入游戏代码,也无法把已写入的部分恢复原样,游戏的代码可能已被改动!请退出游戏并重新运行,"
+        "再按“初始化”!",
+        MessageStyle::Error, "初始化出错");
+  else if (c.protectionLeft)
+    ExpectOneMessage(
+        "无法写入游戏代码,初始化未完成!游戏代码所在的内存页没能恢复原来的保护属性,"
+        "在游戏重新运行前可能一直可以写入!",
+        MessageStyle::Error, "初始化出错");
+  else
+    ExpectOneMessage("无法写入游戏代码,初始化未完成!", MessageStyle::Error, "初始化出错");
   ExpectNotAttached();
   EXPECT_EQ(platform.closed, std::vector<PlatformHandle>{opened});
 }
@@ -189,8 +243,7 @@ TEST_F(CmdInitTest, PressingAgainAfterARefusedPatchAttaches) {
   EXPECT_EQ(platform.opened.size(), 2u);
   EXPECT_EQ(hGameProcess.Handle(), platform.nextHandle - 1);
   EXPECT_NE(hGameProcess.Handle(), platform.closed.at(0));
-  EXPECT_FALSE(form.Enabled(Control::CmdInit));
-  EXPECT_TRUE(form.Enabled(Control::CmdRead));
+  ExpectAttached();
 }
 
 }  // namespace

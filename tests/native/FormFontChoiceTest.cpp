@@ -26,6 +26,11 @@ const std::map<std::string, FaceModel> Faces = {
     {"Micro Hei Twin", {550, 1000}},  // the same widths as Micro Hei
     {"Wide Hei", {500, 1100}},        // Chinese characters wider than the height
     {"Broad Latin", {800, 1000}},     // digits too wide at any readable size
+    // Digits so wide that the widths hold only near the smallest readable height, three quarters of
+    // SimSun's: 9 pixels at 96 dpi, 14 at 144 dpi.
+    {"Roomy Hei", {650, 1000}},     // down to 14 pixels at 144 dpi
+    {"Roomier Hei", {700, 1000}},   // down to 9 pixels at 96 dpi, 13 at 144 dpi
+    {"Roomiest Hei", {750, 1000}},  // down to 8 pixels at 96 dpi
     {"Unavailable", {500, 1000, false}},
 };
 
@@ -76,6 +81,13 @@ TEST(FormFontChoice, SimSunWhereInstalledElseTheLargestFaceThatKeepsItsWidths) {
        96,
        FontPick{"Micro Hei", 11}},
       {"no face fits at a readable size", {"Broad Latin"}, 96, std::nullopt},
+      {"widths kept at the smallest readable height, 96 dpi",
+       {"Roomier Hei"},
+       96,
+       FontPick{"Roomier Hei", 9}},
+      {"widths kept only below it, 96 dpi", {"Roomiest Hei"}, 96, std::nullopt},
+      {"widths kept at the smallest readable height, 144 dpi", {"Roomy Hei"}, 144, FontPick{"Roomy Hei", 14}},
+      {"widths kept only below it, 144 dpi", {"Roomier Hei"}, 144, std::nullopt},
       {"no Chinese face installed", {}, 96, std::nullopt},
   };
   for (const Case& c : cases) {

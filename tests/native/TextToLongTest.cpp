@@ -41,6 +41,10 @@ const Case cases[] = {
     {"hex largest", "&H7FFFFFFF", INT32_MAX},
     {"hex lower-case digits", "&hff", 255},
     {"hex largest in lower case", "&H7fffffff", INT32_MAX},
+    // More than eight digits, in range because the first ones are zeros.
+    {"hex of ten digits with leading zeros", "&H00000000FF", 255},
+    {"hex largest after leading zeros", "&H000000007FFFFFFF", INT32_MAX},
+    {"hex of zeros only", "&H0000000000", 0},
     {"largest", "2147483647", INT32_MAX},
     {"smallest", "-2147483648", INT32_MIN},
     {"smallest minus a half", "-2147483648.5", INT32_MIN},
@@ -65,6 +69,9 @@ const Case cases[] = {
     {"two points", "1.2.3", std::nullopt},
     {"hex without digits", "&H", std::nullopt},
     {"hex bad digit", "&HG1", std::nullopt},
+    // Nine digits would overflow, but the text is no number at all.
+    {"hex bad digit after nine digits", "&H123456789G", std::nullopt},
+    {"hex of nine digits then a blank inside", "&H123456789 1", std::nullopt},
     {"dash inside", "5-3", std::nullopt},
 };
 

@@ -133,16 +133,21 @@ TEST_F(ProcessMemoryTest, AfterTheGameHasEndedNothingTransfersAndThePlatformTell
   EXPECT_FALSE(memory.ReadByte(at, byte));
   EXPECT_FALSE(memory.WriteLong(at, 1));
   EXPECT_FALSE(memory.WriteByte(at, 1));
-  EXPECT_FALSE(memory.WriteCodeByte(at, 1));
+  EXPECT_FALSE(memory.WriteCodeByte(at, 1).written);
 }
 
 TEST_F(ProcessMemoryTest, WriteCodeBytePatchesAReadExecutePageAndRestoresItsProtection) {
   const GameAddress at = Page(PAGE_EXECUTE_READ);
   ASSERT_EQ(Protection(at), DWORD(PAGE_EXECUTE_READ));
-  EXPECT_TRUE(memory.WriteCodeByte(at + 5, 0x1C3));
+  const CodeByteWrite patched = memory.WriteCodeByte(at + 5, 0x1C3);
+  EXPECT_TRUE(patched.written);
+  EXPECT_TRUE(patched.protectionRestored);
   EXPECT_EQ(Bytes(at + 4, 3), (std::vector<BYTE>{0x11, 0xC3, 0x11}));
   EXPECT_EQ(Protection(at), DWORD(PAGE_EXECUTE_READ));
-  EXPECT_FALSE(memory.WriteCodeByte(Unmapped[1], 0xC3));
+  // A page that cannot be made writable keeps what it had.
+  const CodeByteWrite unmapped = memory.WriteCodeByte(Unmapped[1], 0xC3);
+  EXPECT_FALSE(unmapped.written);
+  EXPECT_TRUE(unmapped.protectionRestored);
 }
 
 // A window of the game's class and title inside this process stands in for the game's window.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ class FakeForm : public FormControls {
     auto it = disabled_.find(control);
     return it == disabled_.end() || !it->second;
   }
+  // A disabled control does not take the focus.
+  void SetFocus(Control control) override {
+    if (Enabled(control)) focus_ = control;
+  }
+  std::optional<Control> Focus() const { return focus_; }
 
   std::string Text(Control control) const override { return Get(texts_, control); }
   void SetText(Control control, std::string_view text) override {
@@ -112,6 +118,7 @@ class FakeForm : public FormControls {
   }
 
   std::map<Control, bool> disabled_;
+  std::optional<Control> focus_;
   std::map<Control, std::string> texts_;
   std::map<Control, std::vector<std::string>> lists_;
   std::map<Control, int> selected_;

@@ -11,7 +11,9 @@
 // A game address space of mapped ranges that records every transfer in order. Failures are injected
 // per address: unmapped bytes fail reads and writes, `failReads` fails the reads that start there,
 // `refusePlainWrites` fails WriteByte and WriteLong there but lets WriteCodeByte through, `failWrites`
-// fails every write there; once `ended`, as after the end of the game's process, every transfer fails.
+// fails every write there, `failRewrites` every write there once one has gone through, and
+// `keepProtection` lets WriteCodeByte write there but not give the page its protection back; once
+// `ended`, as after the end of the game's process, every transfer fails.
 class FakeGameMemory : public GameMemory {
  public:
   enum class Op { ReadLong, ReadByte, WriteLong, WriteByte, WriteCodeByte };
@@ -64,8 +66,9 @@ class FakeGameMemory : public GameMemory {
   bool WriteByte(GameAddress address, std::int32_t value) override {
     return Write(Op::WriteByte, std::uint32_t(address), value, 1);
   }
-  bool WriteCodeByte(GameAddress address, std::int32_t value) override {
-    return Write(Op::WriteCodeByte, std::uint32_t(address), value, 1);
+  CodeByteWrite WriteCodeByte(GameAddress address, std::int32_t value) override {
+    const std::uint32_t at = std::uint32_t(address);
+    return {Write(Op::WriteCodeByte, at, value, 1), !keepProtection.count(at)};
   }
 
   // The transfers of one kind, in order.
@@ -79,6 +82,8 @@ class FakeGameMemory : public GameMemory {
   std::set<std::uint32_t> failReads;
   std::set<std::uint32_t> failWrites;
   std::set<std::uint32_t> refusePlainWrites;
+  std::set<std::uint32_t> failRewrites;
+  std::set<std::uint32_t> keepProtection;
   bool ended = false;
   std::vector<Transfer> log;
 
@@ -86,11 +91,15 @@ class FakeGameMemory : public GameMemory {
   bool Write(Op op, std::uint32_t at, std::int32_t value, std::uint32_t size) {
     bool ok = !ended && Mapped(at, size) && !failWrites.count(at);
     if (op != Op::WriteCodeByte && refusePlainWrites.count(at)) ok = false;
-    if (ok)
+    if (failRewrites.count(at) && written_.count(at)) ok = false;
+    if (ok) {
       for (std::uint32_t i = 0; i < size; ++i) bytes_[at + i] = std::uint8_t(std::uint32_t(value) >> (8 * i));
+      written_.insert(at);
+    }
     log.push_back({op, at, value, ok});
     return ok;
   }
 
   std::map<std::uint32_t, std::uint8_t> bytes_;
+  std::set<std::uint32_t> written_;  // where a write has gone through
 };
