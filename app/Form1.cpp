@@ -144,8 +144,11 @@ void Form1::AddUndoEntry() {
   AppendMenuW(menu, MF_STRING | MF_GRAYED, IDM_UNDO_SAVE, Wide(UndoMenuText).c_str());
 }
 
+// With no control focused, as after a save has disabled the item's frame, keys come to the window as
+// WM_SYSKEYDOWN.
 bool Form1::UndoKey(const MSG& message) {
-  const bool ctrlZ = message.message == WM_KEYDOWN && message.wParam == 'Z' && GetKeyState(VK_CONTROL) < 0 &&
+  const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+  const bool ctrlZ = keyDown && message.wParam == 'Z' && GetKeyState(VK_CONTROL) < 0 &&
                      GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0;
   if (!ctrlZ || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
   wchar_t className[8] = {};
