@@ -1,6 +1,5 @@
 #include "item/UndoSave.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +42,8 @@ void Refuse(GameSession& game, Dialogs& dialogs, std::string_view text) {
   if (dialogs.MsgBox(text, MessageStyle::QuestionNoDefault, UndoTitle)) game.history.DropNewest();
 }
 
-// Refuses, or says why nothing is written; false when the record still holds the saved item.
+// True when nothing is to be written, after refusing or saying why; false when the record still holds
+// the saved item and some of its fields are to go back.
 bool Refused(GameSession& game, FormControls& form, Dialogs& dialogs, const RecordNow& now) {
   switch (now.holds) {
     case RecordNow::Unreadable:
