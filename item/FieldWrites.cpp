@@ -7,6 +7,7 @@
 #include "item/ItemRecord.h"
 #include "item/MessageText.h"
 
+// The block always reaches past the weapon class, which with the kind tells the item apart.
 std::int32_t RecordBlock::EndOf(const std::vector<FieldChange>& fields) {
   std::int32_t end = WeaponClassOffset + 4;
   for (const FieldChange& field : fields) end = std::max(end, field.offset + 4);
