@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,10 +43,26 @@ struct Undoing : testing::Test {
     return editor.WaitBox(EffectTimeout);
   }
 
-  // Alt+Space opens the menu under the window's icon, U picks the entry.
+  // Alt+Space opens the menu under the window's icon; true once it shows. On a loaded machine a window of
+  // the test before that is still closing can take the foreground back and the keys with it: the user
+  // then presses them again.
+  bool OpenSystemMenu() {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      editor.KeyWith(VK_MENU, VK_SPACE);
+      if (WaitUntil([&] { return SystemMenu() != nullptr; }, std::chrono::seconds(5))) return true;
+    }
+    return false;
+  }
+
+  // The first Escape closes the menu, the second leaves the menu mode that Alt+Space entered.
+  void CloseSystemMenu() {
+    PressKeys(editor.Window(), {VK_ESCAPE, VK_ESCAPE});
+    EXPECT_TRUE(WaitUntil([&] { return SystemMenu() == nullptr; }, EffectTimeout)) << "the menu stayed open";
+  }
+
+  // U picks the entry.
   std::optional<Box> FromTheSystemMenu() {
-    editor.KeyWith(VK_MENU, VK_SPACE);
-    EXPECT_TRUE(WaitUntil([&] { return SystemMenu() != nullptr; }, EffectTimeout)) << "no system menu";
+    EXPECT_TRUE(OpenSystemMenu()) << "no system menu";
     PressKeys(editor.Window(), {'U'});
     return editor.WaitBox(EffectTimeout);
   }
@@ -196,36 +213,27 @@ TEST_F(Undoing, IsRefusedOnceTheGameHasSwappedTheItemAwayAndTheUserDecidesWhethe
 }
 
 TEST_F(Undoing, WithNothingToTakeBackTheEntryIsGreyedAndNeitherItNorCtrlZDoesAnything) {
-  const auto openMenu = [&] {
-    editor.KeyWith(VK_MENU, VK_SPACE);
-    EXPECT_TRUE(WaitUntil([&] { return SystemMenu() != nullptr; }, EffectTimeout)) << "no system menu";
-  };
-  // The first Escape closes the menu, the second leaves the menu mode that Alt+Space entered.
-  const auto closeMenu = [&] {
-    PressKeys(editor.Window(), {VK_ESCAPE, VK_ESCAPE});
-    EXPECT_TRUE(WaitUntil([&] { return SystemMenu() == nullptr; }, EffectTimeout)) << "the menu stayed open";
-  };
   OpenAndRead(game, editor, BowRecord);
   editor.ClickAt(Control::lstItem);
   editor.KeyWith(VK_CONTROL, 'Z');
   EXPECT_FALSE(editor.WaitBox(QuietPeriod)) << "Ctrl+Z with nothing to take back";
 
-  openMenu();
+  ASSERT_TRUE(OpenSystemMenu());
   EXPECT_EQ(DrawnEntry(), Entry::Greyed);
   PressKeys(editor.Window(), {'U'});
   EXPECT_FALSE(editor.WaitBox(QuietPeriod)) << "the greyed entry did something";
-  if (SystemMenu()) closeMenu();
+  if (SystemMenu()) CloseSystemMenu();
 
   EditAndSave("4321");
-  openMenu();
+  ASSERT_TRUE(OpenSystemMenu());
   EXPECT_EQ(DrawnEntry(), Entry::Enabled);
-  closeMenu();
+  CloseSystemMenu();
   // Taken back, the list is empty again and the entry greyed.
   ExpectQuestionAndAnswer(CtrlZ(), Weapon, 3, IDYES);
   ExpectUndone(3);
-  openMenu();
+  ASSERT_TRUE(OpenSystemMenu());
   EXPECT_EQ(DrawnEntry(), Entry::Greyed);
-  closeMenu();
+  CloseSystemMenu();
   EXPECT_TRUE(Answers(editor));
 }
 
