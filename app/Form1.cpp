@@ -9,11 +9,13 @@
 #include "app/StoredControls.h"
 #include "app/WideText.h"
 #include "app/Win32Metrics.h"
-#include "game/CmdInit.h"
 #include "item/AttrEntry.h"
 #include "item/ChoiceValue.h"
+#include "item/ItemMessages.h"
 #include "item/ItemReading.h"
 #include "item/ItemWriting.h"
+#include "item/UndoSave.h"
+#include "resources/resource.h"
 #include "templates/TemplateCommands.h"
 
 namespace {
@@ -40,6 +42,7 @@ bool Form1::Show() {
                           nullptr, instance_, this);
   if (!hwnd_) return false;
   dialogs.SetOwner(hwnd_);
+  AddUndoEntry();
   if (!controls.Create(hwnd_, FormFont(), dpi, start)) return false;
   forumLink.Attach(controls.Window(Control::Label2));
   ShowWindow(hwnd_, SW_SHOWNORMAL);
@@ -63,6 +66,18 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       Command(LOWORD(wParam), HIWORD(wParam));
       return 0;
+    case WM_INITMENUPOPUP:
+      // The system menu is about to open: its entry is greyed while there is no save to take back.
+      if (HIWORD(lParam))
+        EnableMenuItem(GetSystemMenu(hwnd_, FALSE), IDM_UNDO_SAVE,
+                       MF_BYCOMMAND | (CanUndoSave(game) ? MF_ENABLED : MF_GRAYED));
+      break;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == IDM_UNDO_SAVE) {
+        UndoLastSave(game, controls, dialogs);
+        return 0;
+      }
+      break;
     case WM_ACTIVATE:
       // As a dialog does: the focus leaves with the window and comes back to the same control.
       if (LOWORD(wParam) == WA_INACTIVE) {
@@ -86,13 +101,13 @@ void Form1::Command(int id, int code) {
       PressFocusedButton();
       break;
     case ControlIdOf(Control::CmdInit):
-      if (code == BN_CLICKED) CmdInit_Click(platform, memory, controls, dialogs, hGameProcess);
+      if (code == BN_CLICKED) AttachNewGame(game, controls, dialogs);
       break;
     case ControlIdOf(Control::CmdRead):
-      if (code == BN_CLICKED) CmdRead_Click(platform, memory, controls, dialogs, hGameProcess, itemState);
+      if (code == BN_CLICKED) CmdRead_Click(game, controls, dialogs);
       break;
     case ControlIdOf(Control::CmdSave):
-      if (code == BN_CLICKED) CmdSave_Click(platform, memory, controls, dialogs, hGameProcess, itemState);
+      if (code == BN_CLICKED) CmdSave_Click(game, controls, dialogs);
       break;
     case ControlIdOf(Control::CmdExit):
       if (code == BN_CLICKED && CmdExit_Click(dialogs)) DestroyWindow(hwnd_);
@@ -120,6 +135,27 @@ void Form1::PressFocusedButton() {
   HWND focus = GetFocus();
   if (focus && IsChild(hwnd_, focus) && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON))
     SendMessageW(focus, BM_CLICK, 0, 0);
+}
+
+// The entry under the window's icon, greyed until there is a save to take back.
+void Form1::AddUndoEntry() {
+  HMENU menu = GetSystemMenu(hwnd_, FALSE);
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING | MF_GRAYED, IDM_UNDO_SAVE, Wide(UndoMenuText).c_str());
+}
+
+// With no control focused, as after a save has disabled the item's frame, keys come to the window as
+// WM_SYSKEYDOWN.
+bool Form1::UndoKey(const MSG& message) {
+  const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+  const bool ctrlZ = keyDown && message.wParam == 'Z' && GetKeyState(VK_CONTROL) < 0 &&
+                     GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0;
+  if (!ctrlZ || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
+  wchar_t className[8] = {};
+  GetClassNameW(message.hwnd, className, 8);
+  if (lstrcmpiW(className, L"Edit") == 0) return false;
+  UndoLastSave(game, controls, dialogs);
+  return true;
 }
 
 void Form1::Label2_Click() { forumLink.Open(hwnd_); }

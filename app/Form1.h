@@ -9,7 +9,9 @@
 #include "game/GameProcess.h"
 #include "game/ProcessMemory.h"
 #include "game/Win32GamePlatform.h"
+#include "item/GameSession.h"
 #include "item/ItemState.h"
+#include "item/SaveHistory.h"
 #include "templates/ZuvOzuIni.h"
 
 // The program's one window. It owns what the handlers share for the run and sends each event to its
@@ -24,12 +26,16 @@ class Form1 {
   // the system's reason left in GetLastError, when the window or one of its controls cannot be created.
   bool Show();
   HWND Window() const { return hwnd_; }
+  // For the message loop, before the dialog keys: Ctrl+Z outside a text box takes the last save back;
+  // true when the message was that key and has been handled.
+  bool UndoKey(const MSG& message);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Command(int id, int code);
   void PressFocusedButton();
+  void AddUndoEntry();
   void Label2_Click();
 
   HINSTANCE instance_;
@@ -40,6 +46,8 @@ class Form1 {
   GameProcess hGameProcess{platform};
   ItemState itemState;
   ProcessMemory memory{hGameProcess};
+  SaveHistory saves;
+  GameSession game{platform, hGameProcess, memory, itemState, saves};
   ProfileFiles profileFiles;
   ZuvOzuIni objIni{profileFiles};
   Win32Controls controls;

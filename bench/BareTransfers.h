@@ -21,13 +21,17 @@ inline void BareReads(HANDLE process, const std::vector<GameAddress>& reads) {
     ReadProcessMemory(process, AsPointer(address), &value, sizeof value, &moved);
 }
 
-inline void BareTransfers(HANDLE process, const std::vector<Transfer>& transfers) {
+// Blocks are read into `space`, which must hold the largest of them.
+inline void BareTransfers(HANDLE process, const std::vector<Transfer>& transfers,
+                          std::vector<std::uint8_t>& space) {
   SIZE_T moved = 0;
   for (const Transfer& transfer : transfers) {
     std::int32_t value = transfer.value;
-    if (transfer.direction == Transfer::Read)
+    if (transfer.direction == Transfer::Write)
+      WriteProcessMemory(process, AsPointer(transfer.address), &value, sizeof value, &moved);
+    else if (transfer.size == sizeof value)
       ReadProcessMemory(process, AsPointer(transfer.address), &value, sizeof value, &moved);
     else
-      WriteProcessMemory(process, AsPointer(transfer.address), &value, sizeof value, &moved);
+      ReadProcessMemory(process, AsPointer(transfer.address), space.data(), transfer.size, &moved);
   }
 }

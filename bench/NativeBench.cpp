@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/StoredControls.h"
 #include "bench/Catalogues.h"
+#include "bench/Edits.h"
 #include "bench/Figures.h"
 #include "bench/QuietDialogs.h"
 #include "bench/TransferPlan.h"
@@ -19,6 +21,7 @@
 #include "item/ItemReading.h"
 #include "item/ItemRecord.h"
 #include "item/ItemWriting.h"
+#include "item/UndoSave.h"
 
 namespace {
 
@@ -58,6 +61,11 @@ class FlatMemory : public GameMemory {
     if (field) destination = *field;
     return field != nullptr;
   }
+  bool ReadBytes(GameAddress address, std::span<std::uint8_t> destination) override {
+    std::uint8_t* block = At(address, destination.size());
+    if (block) std::memcpy(destination.data(), block, destination.size());
+    return block != nullptr;
+  }
   bool WriteLong(GameAddress address, std::int32_t value) override {
     std::uint8_t* field = At(address);
     if (!field) return false;
@@ -75,9 +83,9 @@ class FlatMemory : public GameMemory {
 
  private:
   void Set(std::int32_t offset, std::int32_t value) { std::memcpy(&record_[offset], &value, sizeof value); }
-  std::uint8_t* At(GameAddress address) {
+  std::uint8_t* At(GameAddress address, std::size_t size = 4) {
     const std::int64_t offset = std::int64_t{address} - ItemPointer;
-    if (offset < 0 || offset + 4 > std::int64_t(record_.size())) return nullptr;
+    if (offset < 0 || offset + std::int64_t(size) > std::int64_t(record_.size())) return nullptr;
     return &record_[offset];
   }
 
@@ -102,10 +110,17 @@ struct ReadBow {
   StoredControls form;
   QuietDialogs dialogs;
   ItemState state;
+  SaveHistory history;
   bool followedPlan = false;
 
-  void Read(GameMemory& through) { CmdRead_Click(platform, through, form, dialogs, hGameProcess, state); }
-  void Save(GameMemory& through) { CmdSave_Click(platform, through, form, dialogs, hGameProcess, state); }
+  void Read(GameMemory& through) { Run(CmdRead_Click, through); }
+  void Save(GameMemory& through) { Run(CmdSave_Click, through); }
+  void Undo(GameMemory& through) { Run(UndoLastSave, through); }
+  template <class Handler>
+  void Run(Handler handler, GameMemory& through) {
+    GameSession game{platform, hGameProcess, through, state, history};
+    handler(game, form, dialogs);
+  }
 
   ReadBow() {
     hGameProcess.Attach(1);
@@ -124,6 +139,8 @@ void ReadPass(benchmark::State& run) {
   for (auto _ : run) bow.Read(bow.memory);
 }
 
+// Each save's entry is dropped again, as taking it back would, so that the history does not grow with
+// the iterations.
 void WritePass(benchmark::State& run) {
   ReadBow bow;
   TransferLog log(bow.memory);
@@ -131,7 +148,26 @@ void WritePass(benchmark::State& run) {
   if (!bow.followedPlan || !FollowsPlan(log.transfers, RangedWeaponSave(ItemPointer)) ||
       bow.dialogs.lastTitle != SavedTitle)
     run.SkipWithError("the write pass did not make the planned transfers and end in success");
-  for (auto _ : run) bow.Save(bow.memory);
+  for (auto _ : run) {
+    bow.Save(bow.memory);
+    bow.history.DropNewest();
+  }
+}
+
+// A save that changes every field, and taking it back.
+void SaveAndUndo(benchmark::State& run) {
+  ReadBow bow;
+  ChangeEveryField(bow.form);
+  bow.Save(bow.memory);
+  TransferLog log(bow.memory);
+  bow.Undo(log);
+  if (!bow.followedPlan || !FollowsPlan(log.transfers, RangedWeaponUndo(ItemPointer)) ||
+      bow.dialogs.lastTitle != UndoneTitle || !bow.history.Empty())
+    run.SkipWithError("the undo pass did not make the planned transfers and end in success");
+  for (auto _ : run) {
+    bow.Save(bow.memory);
+    bow.Undo(bow.memory);
+  }
 }
 
 // The same reads with nothing around them: what the transfers of this fake memory cost.
@@ -145,18 +181,31 @@ void BareReads(benchmark::State& run) {
   }
 }
 
+void Transfers(FlatMemory& memory, const std::vector<Transfer>& transfers, std::vector<std::uint8_t>& space) {
+  for (const Transfer& transfer : transfers) {
+    if (transfer.direction == Transfer::Read)
+      memory.ReadBytes(transfer.address, std::span(space.data(), transfer.size));
+    else
+      memory.WriteLong(transfer.address, transfer.value);
+  }
+  benchmark::DoNotOptimize(space.data());
+}
+
 void BareSave(benchmark::State& run) {
   FlatMemory memory;
   const std::vector<Transfer> save = RangedWeaponSave(ItemPointer);
-  std::int32_t value = 0;
+  std::vector<std::uint8_t> space(ItemRecordSize);
+  for (auto _ : run) Transfers(memory, save, space);
+}
+
+void BareSaveAndUndo(benchmark::State& run) {
+  FlatMemory memory;
+  const std::vector<Transfer> save = RangedWeaponSave(ItemPointer);
+  const std::vector<Transfer> undo = RangedWeaponUndo(ItemPointer);
+  std::vector<std::uint8_t> space(ItemRecordSize);
   for (auto _ : run) {
-    for (const Transfer& transfer : save) {
-      if (transfer.direction == Transfer::Read)
-        memory.ReadLong(transfer.address, value);
-      else
-        memory.WriteLong(transfer.address, value);
-    }
-    benchmark::DoNotOptimize(value);
+    Transfers(memory, save, space);
+    Transfers(memory, undo, space);
   }
 }
 
@@ -233,6 +282,8 @@ int main(int argc, char** argv) {
   add(benchmark::RegisterBenchmark("read pass, bare reads", BareReads));
   add(benchmark::RegisterBenchmark("write pass", WritePass));
   add(benchmark::RegisterBenchmark("write pass, bare transfers", BareSave));
+  add(benchmark::RegisterBenchmark("save and undo", SaveAndUndo));
+  add(benchmark::RegisterBenchmark("save and undo, bare transfers", BareSaveAndUndo));
   for (const TextCase& textCase : TextCases)
     add(benchmark::RegisterBenchmark((std::string("TextToLong ") + textCase.name).c_str(), ConvertText,
                                      textCase.text));

@@ -34,25 +34,46 @@ std::vector<GameAddress> RangedWeaponReads(GameAddress itemPointer) {
   return reads;
 }
 
-std::vector<Transfer> RangedWeaponSave(GameAddress itemPointer) {
-  const GameAddress itemBase = AddressSum(itemPointer, ItemBaseOffset);
-  std::vector<Transfer> save;
+namespace {
+
+// From the kind to the end of the last weapon attribute, the field furthest into the record.
+Transfer WeaponBlockRead(GameAddress itemBase) {
+  const std::int64_t end = AttrFieldOffset(WeaponAttrStart, AttrCount - 1) + sizeof(std::int32_t);
+  return {Transfer::Read, FieldAddress(itemBase, ItemKindOffset), 0, std::uint32_t(end - ItemKindOffset)};
+}
+
+void AddRangedWeaponWrites(std::vector<Transfer>& transfers, GameAddress itemBase) {
   const auto write = [&](std::int64_t offset) {
-    save.push_back({Transfer::Write, FieldAddress(itemBase, offset), 0});
+    transfers.push_back({Transfer::Write, FieldAddress(itemBase, offset), 0});
   };
-  save.push_back({Transfer::Read, FieldAddress(itemBase, ItemKindOffset), 0});
-  save.push_back({Transfer::Read, FieldAddress(itemBase, WeaponClassOffset), 0});
   write(ColorIndexOffset);
   for (std::int64_t offset : BaseStatOffsets()) write(offset);
   for (std::int64_t offset : WeaponAttrOffsets()) write(offset);
   for (std::int64_t offset : ArrowOffsets) write(offset);
+}
+
+}  // namespace
+
+std::vector<Transfer> RangedWeaponSave(GameAddress itemPointer) {
+  const GameAddress itemBase = AddressSum(itemPointer, ItemBaseOffset);
+  std::vector<Transfer> save = {WeaponBlockRead(itemBase)};
+  AddRangedWeaponWrites(save, itemBase);
   return save;
+}
+
+std::vector<Transfer> RangedWeaponUndo(GameAddress itemPointer) {
+  const GameAddress itemBase = AddressSum(itemPointer, ItemBaseOffset);
+  std::vector<Transfer> undo = {WeaponBlockRead(itemBase), WeaponBlockRead(itemBase)};
+  AddRangedWeaponWrites(undo, itemBase);
+  return undo;
 }
 
 bool FollowsPlan(const std::vector<Transfer>& log, const std::vector<Transfer>& plan) {
   if (log.size() != plan.size()) return false;
   for (std::size_t i = 0; i < log.size(); ++i)
-    if (log[i].direction != plan[i].direction || log[i].address != plan[i].address) return false;
+    if (log[i].direction != plan[i].direction || log[i].address != plan[i].address ||
+        log[i].size != plan[i].size)
+      return false;
   return true;
 }
 
@@ -70,7 +91,13 @@ bool TransferLog::ReadLong(GameAddress address, std::int32_t& destination) {
 
 bool TransferLog::ReadByte(GameAddress address, std::uint8_t& destination) {
   const bool done = memory_.ReadByte(address, destination);
-  transfers.push_back({Transfer::Read, address, destination});
+  transfers.push_back({Transfer::Read, address, destination, 1});
+  return done;
+}
+
+bool TransferLog::ReadBytes(GameAddress address, std::span<std::uint8_t> destination) {
+  const bool done = memory_.ReadBytes(address, destination);
+  transfers.push_back({Transfer::Read, address, 0, std::uint32_t(destination.size())});
   return done;
 }
 

@@ -98,11 +98,12 @@ void CheckFlicker() {
   HostForm host;
   QuietDialogs dialogs;
   ItemState state;
+  SaveHistory history;
+  GameSession game{platform, hGameProcess, memory, state, history};
   HWND list = host.Of(Control::lstItem);
   // A first read, so that the watched one replaces a full list, as every read after the first does.
-  CmdRead_Click(platform, memory, host.Controls(), dialogs, hGameProcess, state);
-  const ListWatch read =
-      Watch(list, [&] { CmdRead_Click(platform, memory, host.Controls(), dialogs, hGameProcess, state); });
+  CmdRead_Click(game, host.Controls(), dialogs);
+  const ListWatch read = Watch(list, [&] { CmdRead_Click(game, host.Controls(), dialogs); });
   std::vector<std::wstring> entries;
   for (int index = 0; index < AttrCount; ++index)
     entries.push_back(Wide(host.Controls().ListText(Control::lstItem, index)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "game/RunTimeError.h"
 
@@ -21,8 +22,8 @@ struct CodeByteWrite {
   bool protectionRestored;
 };
 
-// The transfers through which every other part reads and writes the game. Each moves one value on its
-// own and says whether the platform carried it out.
+// The transfers through which every other part reads and writes the game. Each moves one value, or one
+// block of bytes, on its own and says whether the platform carried it out.
 class GameMemory {
  public:
   virtual ~GameMemory() = default;
@@ -31,6 +32,9 @@ class GameMemory {
   virtual bool ReadLong(GameAddress address, std::int32_t& destination) = 0;
   // The one byte at address; when the read fails destination keeps its value.
   virtual bool ReadByte(GameAddress address, std::uint8_t& destination) = 0;
+  // Fills destination with the bytes from address on, in one transfer, so that they all come from the
+  // same moment; true only when every byte was read, else what destination holds is not to be used.
+  virtual bool ReadBytes(GameAddress address, std::span<std::uint8_t> destination) = 0;
   virtual bool WriteLong(GameAddress address, std::int32_t value) = 0;
   // Writes the low 8 bits of value as one byte.
   virtual bool WriteByte(GameAddress address, std::int32_t value) = 0;

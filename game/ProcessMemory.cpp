@@ -42,6 +42,13 @@ bool ProcessMemory::ReadByte(GameAddress address, std::uint8_t& destination) {
   return Read(AsHandle(hGameProcess_.Handle()), address, destination);
 }
 
+bool ProcessMemory::ReadBytes(GameAddress address, std::span<std::uint8_t> destination) {
+  SIZE_T read = 0;
+  return ReadProcessMemory(AsHandle(hGameProcess_.Handle()), AsPointer(address), destination.data(),
+                           destination.size(), &read) &&
+         read == destination.size();
+}
+
 bool ProcessMemory::WriteLong(GameAddress address, std::int32_t value) {
   return Write(AsHandle(hGameProcess_.Handle()), address, &value, sizeof value);
 }

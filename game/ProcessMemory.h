@@ -10,6 +10,7 @@ class ProcessMemory : public GameMemory {
 
   bool ReadLong(GameAddress address, std::int32_t& destination) override;
   bool ReadByte(GameAddress address, std::uint8_t& destination) override;
+  bool ReadBytes(GameAddress address, std::span<std::uint8_t> destination) override;
   bool WriteLong(GameAddress address, std::int32_t value) override;
   bool WriteByte(GameAddress address, std::int32_t value) override;
   CodeByteWrite WriteCodeByte(GameAddress address, std::int32_t value) override;

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// Every text that reading, editing and writing an item show.
+// Every text that reading, editing, writing an item and taking a save back show. A "{}" takes a number
+// or a name (FillIn).
 
 // Reading
 inline constexpr std::string_view ReadFailedTitle = "读取出错";
@@ -19,10 +20,32 @@ inline constexpr std::string_view SavedTitle = "写入成功";
 inline constexpr std::string_view RefusedKindText = "无法修改此类物品!";
 inline constexpr std::string_view KindUnreadText =
     "无法读取物品种类,游戏可能已关闭,或物品已不在原处!未写入任何数值,请重新读取物品!";
-inline constexpr std::string_view ItemChangedText =
-    "游戏中的这件物品已经改变,未写入任何数值,请重新读取物品!";
-// Follows the name of the field whose write failed.
+inline constexpr std::string_view ItemChangedText = "游戏中的这件物品已经改变,未写入任何数值,请重新读取物品!";
+// Follows the name of the field whose write failed; then one of the two texts after it.
 inline constexpr std::string_view WriteFailedText = "写入失败,游戏可能已关闭,或物品已不在原处!";
+inline constexpr std::string_view SaveKeptText = "物品保持原样,没有数值被改变!";
+inline constexpr std::string_view PartlyPutBackText = "有{}项数值未能恢复,物品已部分改变,请重新读取物品!";
+
+// Taking a save back: the entry of the window's system menu, the boxes' titles and texts. The kind of
+// item is named as KindName names it.
+inline constexpr std::string_view UndoMenuText = "撤销上次保存(&U)";
+inline constexpr std::string_view UndoTitle = "撤销上次保存";
+inline constexpr std::string_view UndoQuestionText =
+    "将把这件{}的{}项数值改回保存前的值,确定要撤销上次保存吗?";
+inline constexpr std::string_view UndoQuestionLeftText =
+    "将把这件{}的{}项数值改回保存前的值,另有{}项已被游戏改动,保持游戏中的值,确定要撤销上次保存吗?";
+inline constexpr std::string_view UndoneTitle = "撤销成功";
+inline constexpr std::string_view UndoneText = "撤销成功完成!已将{}项数值改回保存前的值,请重新读取物品查看!";
+inline constexpr std::string_view UndoneLeftText =
+    "撤销成功完成!已将{}项数值改回保存前的值,另有{}项已被游戏改动,保持游戏中的值,请重新读取物品查看!";
+inline constexpr std::string_view UndoNothingText =
+    "上次保存没有需要改回的数值:它没有改变任何数值,或改变的数值都已被游戏改动!已把它移出撤销列表!";
+inline constexpr std::string_view UndoChangedText =
+    "游戏中的这件物品在保存后已经改变,无法撤销上次保存,未写入任何数值!要把这次保存移出撤销列表吗?";
+inline constexpr std::string_view UndoUnreadText =
+    "无法读取游戏中的这件物品,物品可能已不在原处,无法撤销上次保存,未写入任何数值!要把这次保存移出撤销列表吗?";
+// Follows WriteFailedText when an undo stops and every field it wrote was put back.
+inline constexpr std::string_view UndoKeptText = "物品保持撤销前的样子,没有数值被改变!";
 
 // The names of the fields in the messages of a save that stops, each followed by its problem.
 inline constexpr std::string_view ColorFieldName = "物品颜色:";

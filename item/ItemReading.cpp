@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "game/DetachGame.h"
 #include "item/AttrEntry.h"
 #include "item/ChoiceValue.h"
 #include "item/ItemMessages.h"
@@ -39,14 +38,14 @@ void ShowArrows(FormControls& form, ItemState& state, const ItemPass& pass) {
 
 }  // namespace
 
-void CmdRead_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
-                   GameProcess& hGameProcess, ItemState& state) {
-  const std::optional<ItemPass> pass = ReadItemPass(memory);
+void CmdRead_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
+  const std::optional<ItemPass> pass = ReadItemPass(game.memory);
   if (!pass) {
-    if (!DetachEndedGame(platform, hGameProcess, form, dialogs, ReadFailedTitle))
+    if (!DetachEndedGame(game, form, dialogs, ReadFailedTitle))
       dialogs.MsgBox(ReadFailedText, MessageStyle::Error, ReadFailedTitle);
     return;
   }
+  ItemState& state = game.state;
   DrawingHold hold(form);
   form.SetText(Label1(0), KindCaption(pass->kind));
   ShowBaseStats(form, *pass);

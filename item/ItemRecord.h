@@ -82,6 +82,24 @@ constexpr std::string_view KindCaption(std::int32_t kind) {
   }
 }
 
+// The kind as a question or a message names the item: 这件武器.
+constexpr std::string_view KindName(std::int32_t kind) {
+  switch (kind) {
+    case Weapon:
+      return "武器";
+    case Armour:
+      return "防具";
+    case Accessory:
+      return "饰品";
+    case Medicine:
+      return "药品";
+    case SpecialItem:
+      return "特殊物品";
+    default:
+      return "物品";
+  }
+}
+
 // The entries of cbItemColor, cbBowDef and cbBowCount; an entry's position is the field's value.
 inline constexpr std::array<std::string_view, 4> ColorList = {"白色", "蓝色", "金色", "桔色"};
 inline constexpr std::array<std::string_view, 4> ArrowHeadList = {"石头", "普通箭头", "火焰箭头", "寒冰箭头"};

@@ -2,113 +2,116 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
+#include <utility>
+#include <vector>
 
-#include "game/DetachGame.h"
 #include "game/RunTimeError.h"
 #include "game/TextToLong.h"
 #include "item/AttrEntry.h"
 #include "item/ChoiceValue.h"
 #include "item/FieldNames.h"
+#include "item/FieldWrites.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 
 namespace {
 
-// A transfer to or from the game failed: the save stops with this message.
-struct TransferFailed {
-  std::string message;
+// A value of the window that does not convert, or a field whose address would leave the signed 32-bit
+// range: the save stops before its first transfer and names the field.
+struct Unconverted {
+  std::string field;
+  RunTimeError error;
 };
 
-// Moves the values of one save into the record at ItemBase, one WriteLong each, and remembers the field
-// under way so that a failed conversion or address sum names it.
-class ItemWriter {
+// The fields of one save in the order they are written, each with its address and the value to write.
+class SavePlan {
  public:
-  ItemWriter(GameMemory& memory, GameAddress itemBase) : memory_(memory), itemBase_(itemBase) {}
+  explicit SavePlan(GameAddress itemBase) : itemBase_(itemBase) {}
 
-  // value() converts the control's value just before its own write.
   template <class Value>
-  void Write(std::string_view field, std::int64_t offset, Value value) {
-    field_ = field;
-    const GameAddress address = FieldAddress(itemBase_, offset);
-    if (!memory_.WriteLong(address, value())) throw TransferFailed{FieldMessage(field_, WriteFailedText)};
+  void Add(std::string name, std::int64_t offset, Value value, bool attribute = false) {
+    try {
+      const GameAddress address = FieldAddress(itemBase_, offset);
+      const std::int32_t after = value();
+      fields_.push_back({std::move(name), std::int32_t(offset), address, 0, after, attribute});
+    } catch (const RunTimeError& error) {
+      throw Unconverted{std::move(name), error};
+    }
   }
 
-  // The kind as the game holds it now; for a weapon its class too.
-  std::int32_t ReadKind() { return ReadKindField(ItemKindOffset); }
-  std::int32_t ReadWeaponClass() { return ReadKindField(WeaponClassOffset); }
-
-  const std::string& Field() const { return field_; }
+  std::vector<FieldChange> Fields() && { return std::move(fields_); }
 
  private:
-  std::int32_t ReadKindField(std::int64_t offset) {
-    field_ = KindFieldName;
-    std::int32_t value = 0;
-    if (!memory_.ReadLong(FieldAddress(itemBase_, offset), value))
-      throw TransferFailed{std::string(KindUnreadText)};
-    return value;
-  }
-
-  GameMemory& memory_;
   GameAddress itemBase_;
-  std::string field_;
+  std::vector<FieldChange> fields_;
 };
 
-enum class WriteOutcome {
-  Written,
-  RefusedKind,  // a kind without an attribute block: only the colour is written
-  ItemChanged,  // the record holds another kind of item than the one on show: nothing is written
-};
-
-WriteOutcome WriteItem(ItemWriter& writer, const FormControls& form, const ItemState& state) {
-  // The game may have put another item in the record since the read; its fields lie elsewhere, so the
-  // kind is checked before anything is written.
-  const std::int32_t kind = writer.ReadKind();
-  if (kind != state.shownKind || (kind == Weapon && IsRanged(writer.ReadWeaponClass()) != state.shownRanged))
-    return WriteOutcome::ItemChanged;
-  writer.Write(ColorFieldName, ColorIndexOffset, [&] { return ChoiceValue(form, ItemColorChoice); });
-  const auto attrStart = AttrStart(kind);
-  if (!attrStart) return WriteOutcome::RefusedKind;
-  if (HasBaseStats(kind))
+// What the save writes for the kind on show: the colour; for weapons and armour the base stats; for the
+// kinds with attributes the attributes and, while the arrow frame is open, the arrow fields.
+std::vector<FieldChange> PlanSave(const FormControls& form, const ItemState& state) {
+  SavePlan plan(state.ItemBase);
+  plan.Add(std::string(ColorFieldName), ColorIndexOffset, [&] { return ChoiceValue(form, ItemColorChoice); });
+  const auto attrStart = AttrStart(state.shownKind);
+  if (!attrStart) return std::move(plan).Fields();
+  if (HasBaseStats(state.shownKind))
     for (int slot = 0; slot < BaseStatCount; ++slot)
-      writer.Write(BaseStatFieldName(slot), BaseStatFieldOffset(slot),
-                   [&] { return TextToLong(form.Text(txtItemNum(slot))); });
+      plan.Add(BaseStatFieldName(slot), BaseStatFieldOffset(slot),
+               [&] { return TextToLong(form.Text(txtItemNum(slot))); });
   for (int index = 0; index < AttrCount; ++index)
-    writer.Write(AttrFieldName(index), AttrFieldOffset(*attrStart, index),
-                 [&] { return EntryValue(form.ListText(Control::lstItem, index)); });
+    plan.Add(
+        AttrFieldName(index), AttrFieldOffset(*attrStart, index),
+        [&] { return EntryValue(form.ListText(Control::lstItem, index)); }, true);
   if (form.Enabled(Control::frmBow)) {
-    writer.Write(ArrowHeadFieldName, ArrowHeadOffset, [&] { return ChoiceValue(form, ArrowHeadChoice); });
-    writer.Write(ArrowPatternFieldName, ArrowPatternOffset,
-                 [&] { return ChoiceValue(form, ArrowPatternChoice); });
-    writer.Write(ArrowSpeedFieldName, ArrowSpeedOffset,
-                 [&] { return TextToLong(form.Text(Control::txtBowSpd)); });
-    writer.Write(ArrowPierceFieldName, ArrowPierceOffset, [&] { return ArrowPierceValue(form, state); });
+    plan.Add(std::string(ArrowHeadFieldName), ArrowHeadOffset,
+             [&] { return ChoiceValue(form, ArrowHeadChoice); });
+    plan.Add(std::string(ArrowPatternFieldName), ArrowPatternOffset,
+             [&] { return ChoiceValue(form, ArrowPatternChoice); });
+    plan.Add(std::string(ArrowSpeedFieldName), ArrowSpeedOffset,
+             [&] { return TextToLong(form.Text(Control::txtBowSpd)); });
+    plan.Add(std::string(ArrowPierceFieldName), ArrowPierceOffset,
+             [&] { return ArrowPierceValue(form, state); });
   }
-  return WriteOutcome::Written;
+  return std::move(plan).Fields();
 }
 
 }  // namespace
 
-void CmdSave_Click(GamePlatform& platform, GameMemory& memory, FormControls& form, Dialogs& dialogs,
-                   GameProcess& hGameProcess, const ItemState& state) {
-  ItemWriter writer(memory, state.ItemBase);
+void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
+  const ItemState& state = game.state;
+  std::vector<FieldChange> fields;
   try {
-    switch (WriteItem(writer, form, state)) {
-      case WriteOutcome::Written:
-        break;
-      case WriteOutcome::RefusedKind:
-        dialogs.MsgBox(RefusedKindText, MessageStyle::Information);
-        return;
-      case WriteOutcome::ItemChanged:
-        dialogs.MsgBox(ItemChangedText, MessageStyle::Error);
-        return;
-    }
-  } catch (const RunTimeError& error) {
-    dialogs.MsgBox(FieldMessage(writer.Field(), error.what()), MessageStyle::Error);
+    fields = PlanSave(form, state);
+  } catch (const Unconverted& stop) {
+    dialogs.MsgBox(FieldMessage(stop.field, stop.error.what()), MessageStyle::Error);
     return;
-  } catch (const TransferFailed& failure) {
-    if (!DetachEndedGame(platform, hGameProcess, form, dialogs, AppTitle))
-      dialogs.MsgBox(failure.message, MessageStyle::Error);
+  }
+  // The game may have put another item into the record since the read, whose fields lie elsewhere. One
+  // read before the first write checks the kind and keeps what every field to be written holds now.
+  const auto block = RecordBlock::Read(game.memory, state.ItemBase, RecordBlock::EndOf(fields));
+  if (!block) {
+    if (!DetachEndedGame(game, form, dialogs, AppTitle)) dialogs.MsgBox(KindUnreadText, MessageStyle::Error);
+    return;
+  }
+  if (!block->Holds(state.shownKind, state.shownRanged)) {
+    dialogs.MsgBox(ItemChangedText, MessageStyle::Error);
+    return;
+  }
+  std::vector<const FieldChange*> order;
+  order.reserve(fields.size());
+  for (FieldChange& field : fields) {
+    field.before = block->Long(field.offset);
+    order.push_back(&field);
+  }
+  const WriteOutcome outcome = WriteFields(game.memory, order, WriteDirection::Save);
+  if (outcome.failed) {
+    if (!DetachEndedGame(game, form, dialogs, AppTitle))
+      dialogs.MsgBox(FailedWriteMessage(outcome, SaveKeptText), MessageStyle::Error);
+    return;
+  }
+  game.history.Push({state.ItemBase, state.shownKind, state.shownRanged, std::move(fields)});
+  // Kinds without attributes take only their colour, which can be taken back like any save.
+  if (!AttrStart(state.shownKind)) {
+    dialogs.MsgBox(RefusedKindText, MessageStyle::Information);
     return;
   }
   dialogs.MsgBox(SavedText, MessageStyle::Information, SavedTitle);

@@ -29,7 +29,7 @@ build() { cmake --preset "$1" && cmake --build --preset "$1" -j "$cores"; }
 native() { build native && ctest --preset native -j "$cores"; }
 fuzz() { build fuzz && ctest --preset fuzz -j "$cores"; }
 
-# The attaching, reading, writing and template tests once more on a prefix that reports Windows XP.
+# The attaching, reading, writing, undoing and template tests once more on a prefix that reports Windows XP.
 xp_suite() {
   wine winecfg -v winxp
   local version
@@ -40,7 +40,7 @@ xp_suite() {
     echo "check: FAILED the prefix reports \"$version\" instead of Windows 5.1"
   fi
   wine "$bin/e2e_tests.exe" \
-    --gtest_filter='Attaching.*:AttachedToGame.*:Reading.*:Editing.*:ItemWriting.*:TemplateFile.*:TemplateInAChineseFolder.*'
+    --gtest_filter='Attaching.*:AttachedToGame.*:Reading.*:Editing.*:ItemWriting.*:Undoing.*:TemplateFile.*:TemplateInAChineseFolder.*'
 }
 
 # The Win32 build, then its suites side by side.

@@ -169,6 +169,11 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       Refresh();
       return address;
     }
+    case StandinSwapItems: {
+      const bool swapped = game.records->Swap(LOWORD(wParam), HIWORD(wParam));
+      Refresh();
+      return swapped;
+    }
     case StandinOpenCount:
       return OpenCount();
     case StandinShownItem:

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -60,6 +61,13 @@ bool ItemRecords::Release(int index) {
   if (!Live(index)) return false;
   VirtualFree(records_[index].memory, 0, MEM_RELEASE);
   records_[index].memory = nullptr;
+  return true;
+}
+
+bool ItemRecords::Swap(int first, int second) {
+  if (!Live(first) || !Live(second) || first == second) return false;
+  std::swap_ranges(records_[first].memory, records_[first].memory + StandinRecordSize,
+                   records_[second].memory);
   return true;
 }
 

@@ -23,6 +23,9 @@ class ItemRecords {
   int Find(std::uint32_t address) const;
 
   bool Release(int index);
+  // Exchanges the bytes of two live records, as the game does when the player moves items about: each
+  // address then holds the other item. The names stay with their places in the list.
+  bool Swap(int first, int second);
   // Copies the record to new memory, then releases the old; the new address, or 0 when it cannot.
   std::uint32_t Move(int index);
 

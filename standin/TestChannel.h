@@ -16,6 +16,9 @@ enum StandinMessage : UINT {
   // wParam: record position. Copies the record to newly allocated memory and releases the old.
   // Result: the new address, or 0 when there is no such live record.
   StandinMoveItem,
+  // wParam: MAKEWPARAM(first, second), two record positions. Exchanges what the two records hold, so
+  // that each address holds the other item. Result: 1, or 0 when either is no live record.
+  StandinSwapItems,
   // Result: how often the routine's own body has run; it stops counting once the editor's hook is in.
   StandinOpenCount,
   // Result: the record that the routine's own body last showed, 0 before the first.

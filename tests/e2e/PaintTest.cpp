@@ -167,8 +167,8 @@ class PaintTest : public testing::Test {
     hGameProcess.Reset();
   }
 
-  void Read() { CmdRead_Click(platform, memory, controls, dialogs, hGameProcess, state); }
-  void Save() { CmdSave_Click(platform, memory, controls, dialogs, hGameProcess, state); }
+  void Read() { CmdRead_Click(session, controls, dialogs); }
+  void Save() { CmdSave_Click(session, controls, dialogs); }
 
   // Runs `press` as the window's message loop would and checks how the window drew: nothing while it
   // changed, and once the handler has returned, every changed control drawn once, none twice, and the
@@ -220,6 +220,8 @@ class PaintTest : public testing::Test {
   ZuvOzuIni objIni{profileFiles};
   YesDialogs dialogs;
   ItemState state;
+  SaveHistory history;
+  GameSession session{platform, hGameProcess, memory, state, history};
   HWND host = nullptr;
   Win32Controls controls;
   std::map<HWND, std::string_view> names;

@@ -1,8 +1,8 @@
 #pragma once
 
 // What one press of "保存(&S)" must leave in the game's record: each value of the window, converted as
-// the editor converts it, written in the editor's order onto the record as it was before, up to the
-// first value that cannot be converted.
+// the editor converts it, written in the editor's order onto the record as it was before; or, when a
+// value cannot be converted, the record as it was, and the first such value named.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -92,6 +92,7 @@ inline std::string BaseStatName(int slot) {
 }
 
 inline ModelledSave ModelSave(std::vector<std::uint8_t> record, const SaveInput& input) {
+  const std::vector<std::uint8_t> before = record;
   ModelledSave save;
   // False once a value has failed: nothing after it is written.
   const auto put = [&](std::int32_t offset, const SaveValue& value, const std::string& field) {
@@ -105,7 +106,7 @@ inline ModelledSave ModelSave(std::vector<std::uint8_t> record, const SaveInput&
     return true;
   };
   const auto finish = [&] {
-    save.record = record;
+    save.record = save.outcome == SaveOutcome::Failed ? before : record;
     return save;
   };
 

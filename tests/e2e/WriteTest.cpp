@@ -201,16 +201,12 @@ TEST_F(ItemWriting, MedicineAndSpecialItemsAreRefusedAfterTheColour) {
   }
 }
 
-TEST_F(ItemWriting, LettersInABaseStatBoxStopTheSaveAtThatBox) {
+TEST_F(ItemWriting, LettersInABaseStatBoxStopTheSaveBeforeAnythingIsWritten) {
   OpenAndRead(game, editor, Sword);
   std::vector<Bytes> want = AllRecords(game);
-  const std::vector<Bytes> before = want;
   editor.Select(Control::cbItemColor, 0);
-  Put(want[Sword], ColorIndexOffset, 0);
-  for (int slot = 0; slot < BaseStatCount; ++slot) {
+  for (int slot = 0; slot < BaseStatCount; ++slot)
     editor.SetText(txtItemNum(slot), std::to_string(900 + slot));
-    if (slot < 5) Put(want[Sword], BaseStatOffset + BaseStatStride * slot, 900 + slot);
-  }
   editor.SetText(txtItemNum(5), "abc");
   EditEntry(editor, 0, "1");
 
@@ -227,7 +223,8 @@ TEST_F(ItemWriting, LettersInABaseStatBoxStopTheSaveAtThatBox) {
   EXPECT_EQ(editor.Text(txtItemNum(5)), "abc");
   EXPECT_EQ(editor.Entries(Control::lstItem)[0], std::string(AttrName[0]) + "-1");
   editor.SetText(txtItemNum(5), "905");
-  for (int slot = 5; slot < BaseStatCount; ++slot)
+  Put(want[Sword], ColorIndexOffset, 0);
+  for (int slot = 0; slot < BaseStatCount; ++slot)
     Put(want[Sword], BaseStatOffset + BaseStatStride * slot, 900 + slot);
   Put(want[Sword], WeaponAttrStart, 1);
   SaveExpectingSuccess();

@@ -15,6 +15,7 @@
 #include "item/ItemRecord.h"
 #include "item/ItemState.h"
 #include "item/ItemWriting.h"
+#include "item/UndoSave.h"
 
 // The handle of the game process that the editor attached to.
 inline constexpr PlatformHandle AttachedHandle = 0x104;
@@ -87,8 +88,9 @@ struct ItemSession {
     this->game.memory.log.clear();
   }
 
-  void Read() { CmdRead_Click(platform, game.memory, form, dialogs, hGameProcess, state); }
-  void Save() { CmdSave_Click(platform, game.memory, form, dialogs, hGameProcess, state); }
+  void Read() { CmdRead_Click(session, form, dialogs); }
+  void Save() { CmdSave_Click(session, form, dialogs); }
+  void Undo() { UndoLastSave(session, form, dialogs); }
   const std::vector<std::string>& Entries() const { return form.Entries(Control::lstItem); }
   // The game's process ends: every transfer fails from now on, and the platform tells why.
   void EndGame() {
@@ -102,6 +104,8 @@ struct ItemSession {
   FakeForm form;
   FakeDialogs dialogs;
   ItemState state;
+  SaveHistory history;
+  GameSession session{platform, hGameProcess, game.memory, state, history};
 };
 
 // What the user sees of the item's controls, for comparing the window before and after a handler.

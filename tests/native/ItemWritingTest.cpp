@@ -16,12 +16,28 @@
 namespace {
 
 using Op = FakeGameMemory::Op;
-using Transfer = std::tuple<Op, std::uint32_t, std::int32_t>;
+// What moved, where, the value, and how many bytes.
+using Transfer = std::tuple<Op, std::uint32_t, std::int32_t, std::uint32_t>;
 
 std::vector<Transfer> Transfers(const FakeGameMemory& memory) {
   std::vector<Transfer> transfers;
-  for (const auto& t : memory.log) transfers.emplace_back(t.op, t.address, t.value);
+  for (const auto& t : memory.log) transfers.emplace_back(t.op, t.address, t.value, t.size);
   return transfers;
+}
+
+Transfer Written(std::uint32_t address, std::int32_t value) { return {Op::WriteLong, address, value, 4}; }
+// The one read of a save: the record from its kind to the end of the last field the save writes.
+Transfer BlockRead(std::uint32_t pointer, std::int32_t end) {
+  return {Op::ReadBytes, pointer + ItemKindOffset, 0, std::uint32_t(end - ItemKindOffset)};
+}
+constexpr std::int32_t WeaponEnd = WeaponAttrStart + 12 * 46 + 4;
+
+// The record's bytes, to compare before and after.
+std::vector<std::uint8_t> RecordBytes(const ItemGame& game) {
+  std::vector<std::uint8_t> bytes;
+  for (std::int32_t offset = 0; offset < ItemRecordSize; ++offset)
+    bytes.push_back(game.memory.PeekByte(game.At(offset)));
+  return bytes;
 }
 
 std::vector<std::uint32_t> WriteAddresses(const FakeGameMemory& memory) {
@@ -53,17 +69,15 @@ TEST(ItemWritingTest, ARangedWeaponGoesBackFieldByFieldInOrder) {
   s.form.ForgetDrawing();
   s.Save();
 
-  // The kind and the weapon class are checked before the first write.
+  // One read of the record, from the kind to the last attribute, before the first write: the kind and
+  // the weapon class are checked and every field to be written kept.
   const std::uint32_t p = RecordAt;
-  std::vector<Transfer> expected = {
-      {Op::ReadLong, p + 12, Weapon}, {Op::ReadLong, p + 16, 5}, {Op::WriteLong, p + 24, 2}};
+  std::vector<Transfer> expected = {BlockRead(p, WeaponEnd), Written(p + 24, 2)};
   for (int slot = 0; slot < BaseStatCount; ++slot)
-    expected.emplace_back(Op::WriteLong, p + 144 + 4 * slot, 500 + slot);
-  for (int h = 0; h < AttrCount; ++h) expected.emplace_back(Op::WriteLong, p + 276 + 12 * h, -h - 1);
-  expected.insert(expected.end(), {{Op::WriteLong, p + 252, 3},
-                                   {Op::WriteLong, p + 256, 8},
-                                   {Op::WriteLong, p + 260, 44},
-                                   {Op::WriteLong, p + 268, 0}});
+    expected.push_back(Written(p + 144 + 4 * slot, 500 + slot));
+  for (int h = 0; h < AttrCount; ++h) expected.push_back(Written(p + 276 + 12 * h, -h - 1));
+  expected.insert(expected.end(),
+                  {Written(p + 252, 3), Written(p + 256, 8), Written(p + 260, 44), Written(p + 268, 0)});
   EXPECT_EQ(Transfers(s.game.memory), expected);
   EXPECT_EQ(s.game.memory.Of(Op::WriteLong).size(), 75u);
   EXPECT_EQ(s.game.Get(WeaponAttrStart + 12 * 46), -47);
@@ -86,14 +100,13 @@ struct KindCase {
   std::int32_t kind;
   bool baseStats;
   std::int32_t attrStart;
-  std::size_t reads;  // the kind, and for a weapon its class
   friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const KindCase kinds[] = {
-    {"weapon", Weapon, true, 276, 2},
-    {"armour", Armour, true, 236, 1},
-    {"accessory", Accessory, false, 148, 1},
+    {"weapon", Weapon, true, 276},
+    {"armour", Armour, true, 236},
+    {"accessory", Accessory, false, 148},
 };
 
 class ItemKindWriteTest : public testing::TestWithParam<KindCase> {};
@@ -111,7 +124,9 @@ TEST_P(ItemKindWriteTest, WritesTheFieldsOfTheKindUnchanged) {
   for (const auto& write : s.game.memory.Of(Op::WriteLong))
     EXPECT_EQ(write.value,
               write.address == RecordAt + 24 ? 1 : MarkOf(std::int32_t(write.address - RecordAt)));
-  EXPECT_EQ(s.game.memory.Of(Op::ReadLong).size(), c.reads);
+  EXPECT_EQ(s.game.memory.Of(Op::ReadLong).size(), 0u);
+  EXPECT_EQ(Transfers(s.game.memory).front(), BlockRead(RecordAt, c.attrStart + 12 * 46 + 4));
+  EXPECT_EQ(s.game.memory.Of(Op::ReadBytes).size(), 1u);
   EXPECT_EQ(s.dialogs.messages.at(0).title, "写入成功");
 }
 
@@ -154,9 +169,7 @@ TEST_P(ItemChangedTest, ASaveGoesOnlyIntoTheKindOfItemOnShow) {
   s.form.SetListIndex(Control::cbItemColor, 3);
   s.game.Set(ItemKindOffset, c.nowKind);
   s.game.Set(WeaponClassOffset, c.nowClass);
-  std::vector<std::uint8_t> before;
-  for (std::int32_t offset = 0; offset < ItemRecordSize; ++offset)
-    before.push_back(s.game.memory.PeekByte(s.game.At(offset)));
+  const std::vector<std::uint8_t> before = RecordBytes(s.game);
   s.Save();
 
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
@@ -165,8 +178,8 @@ TEST_P(ItemChangedTest, ASaveGoesOnlyIntoTheKindOfItemOnShow) {
     return;
   }
   EXPECT_TRUE(s.game.memory.Of(Op::WriteLong).empty());
-  for (std::int32_t offset = 0; offset < ItemRecordSize; ++offset)
-    ASSERT_EQ(s.game.memory.PeekByte(s.game.At(offset)), before[offset]) << "offset " << offset;
+  EXPECT_EQ(RecordBytes(s.game), before);
+  EXPECT_TRUE(s.history.Empty());
   EXPECT_EQ(s.dialogs.messages[0].text, "游戏中的这件物品已经改变,未写入任何数值,请重新读取物品!");
   EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
   EXPECT_EQ(s.dialogs.messages[0].title, "Vexmora");
@@ -183,9 +196,15 @@ TEST_P(ItemRefusedKindTest, WritesOnlyTheColourAndRefuses) {
   s.form.SetListIndex(Control::cbItemColor, 3);
   s.Save();
 
-  const std::vector<Transfer> expected = {{Op::ReadLong, RecordAt + 12, GetParam()},
-                                          {Op::WriteLong, RecordAt + 24, 3}};
+  const std::vector<Transfer> expected = {BlockRead(RecordAt, ColorIndexOffset + 4),
+                                          Written(RecordAt + 24, 3)};
   EXPECT_EQ(Transfers(s.game.memory), expected);
+  // The colour write is a save of its own, which can be taken back.
+  ASSERT_EQ(s.history.Size(), 1u);
+  EXPECT_EQ(s.history.Newest().kind, GetParam());
+  ASSERT_EQ(s.history.Newest().fields.size(), 1u);
+  EXPECT_EQ(s.history.Newest().fields[0].before, 1);
+  EXPECT_EQ(s.history.Newest().fields[0].after, 3);
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   EXPECT_EQ(s.dialogs.messages[0].text, "无法修改此类物品!");
   EXPECT_EQ(s.dialogs.messages[0].title, "Vexmora");
@@ -227,13 +246,12 @@ TEST_P(ItemValueWriteTest, ConvertsTheControlsValue) {
 
 INSTANTIATE_TEST_SUITE_P(Values, ItemValueWriteTest, testing::ValuesIn(values), CaseName());
 
-// Every save below stops at one field of a ranged weapon; the writes before it stay in the game.
+// A value that does not convert, in any field of a ranged weapon: the save names it and makes no
+// transfer at all, the colour's neither, and the item stays open for the user to mend it.
 struct StopCase {
   const char* name;
-  std::function<void(ItemSession&)> spoil;
+  std::function<void(FakeForm&)> spoil;
   std::string message;
-  std::size_t writes;     // made before the stop, the failed one included
-  std::size_t reads = 2;  // the kind and the weapon class, read before the first write
   friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -242,57 +260,111 @@ void EraseEntriesFrom(FakeForm& form, int first) {
 }
 
 const StopCase stops[] = {
-    {"letters in a box", [](ItemSession& s) { s.form.SetText(txtItemNum(3), "abc"); }, "回避: 类型不匹配", 4},
-    {"empty hidden box", [](ItemSession& s) { s.form.SetText(txtItemNum(12), ""); }, "基本属性12: 类型不匹配",
-     13},
-    {"box past the range", [](ItemSession& s) { s.form.SetText(txtItemNum(0), "2147483648"); }, "攻击: 溢出",
-     1},
-    {"letters in an entry", [](ItemSession& s) { s.form.SetListText(Control::lstItem, 10, "最大HP-x"); },
-     "属性“最大HP”: 类型不匹配", 34},
-    {"an entry past the range",
-     [](ItemSession& s) { s.form.SetListText(Control::lstItem, 45, "透--2147483649"); }, "属性“透”: 溢出",
-     69},
-    {"a short list", [](ItemSession& s) { EraseEntriesFrom(s.form, 20); }, "属性“反射发生率”: 类型不匹配",
-     44},
-    {"arrow speed", [](ItemSession& s) { s.form.SetText(Control::txtBowSpd, "快"); }, "箭支速度: 类型不匹配",
-     73},
-    {"colour write fails",
-     [](ItemSession& s) { s.game.memory.failWrites.insert(s.game.At(ColorIndexOffset)); },
-     "物品颜色: 写入失败,游戏可能已关闭,或物品已不在原处!", 1},
-    {"a base-stat write fails",
-     [](ItemSession& s) { s.game.memory.failWrites.insert(s.game.At(BaseStatOffset + 4 * 5)); },
-     "魔命: 写入失败,游戏可能已关闭,或物品已不在原处!", 7},
-    {"the last write fails",
-     [](ItemSession& s) { s.game.memory.failWrites.insert(s.game.At(ArrowPierceOffset)); },
-     "箭支贯穿: 写入失败,游戏可能已关闭,或物品已不在原处!", 75},
+    {"letters in a box", [](FakeForm& f) { f.SetText(txtItemNum(3), "abc"); }, "回避: 类型不匹配"},
+    {"empty hidden box", [](FakeForm& f) { f.SetText(txtItemNum(12), ""); }, "基本属性12: 类型不匹配"},
+    {"box past the range", [](FakeForm& f) { f.SetText(txtItemNum(0), "2147483648"); }, "攻击: 溢出"},
+    {"letters in an entry", [](FakeForm& f) { f.SetListText(Control::lstItem, 10, "最大HP-x"); },
+     "属性“最大HP”: 类型不匹配"},
+    {"an entry past the range", [](FakeForm& f) { f.SetListText(Control::lstItem, 45, "透--2147483649"); },
+     "属性“透”: 溢出"},
+    {"a short list", [](FakeForm& f) { EraseEntriesFrom(f, 20); }, "属性“反射发生率”: 类型不匹配"},
+    {"arrow speed, the last value but one", [](FakeForm& f) { f.SetText(Control::txtBowSpd, "快"); },
+     "箭支速度: 类型不匹配"},
 };
 
 class ItemSaveStopTest : public testing::TestWithParam<StopCase> {};
 
-TEST_P(ItemSaveStopTest, StopsAtTheFieldAndNamesIt) {
+TEST_P(ItemSaveStopTest, NamesTheFieldAndWritesNothing) {
   const StopCase& c = GetParam();
   ItemSession s = ReadSession(ItemGame::RangedWeapon());
-  c.spoil(s);
-  std::vector<bool> enabledWhileShown;
-  s.dialogs.onShow = [&] {
-    enabledWhileShown = {s.form.Enabled(Control::CmdSave), s.form.Enabled(Control::FrmHero)};
-  };
+  s.form.SetListIndex(Control::cbItemColor, 3);
+  c.spoil(s.form);
+  const FormSnapshot shown = Snapshot(s.form);
   s.Save();
 
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   EXPECT_EQ(s.dialogs.messages[0].text, c.message);
   EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
   EXPECT_EQ(s.dialogs.messages[0].title, "Vexmora");
-  EXPECT_EQ(s.game.memory.Of(Op::WriteLong).size(), c.writes);
-  EXPECT_EQ(s.game.memory.Of(Op::ReadLong).size(), c.reads);
-  EXPECT_TRUE(s.form.Enabled(Control::CmdSave));
-  EXPECT_TRUE(s.form.Enabled(Control::FrmHero));
-  EXPECT_EQ(enabledWhileShown, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(s.game.memory.log.empty());
+  EXPECT_TRUE(s.history.Empty());
+  EXPECT_TRUE(Snapshot(s.form) == shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, ItemSaveStopTest, testing::ValuesIn(stops), CaseName());
 
-TEST(ItemWritingTest, AnUnreadableKindOrClassStopsBeforeTheFirstWrite) {
+// A write of a ranged weapon's save that the game refuses: the fields written before it get back what
+// they held, newest first, and the record is byte for byte as it was.
+struct RefusedWriteCase {
+  const char* name;
+  std::int32_t offset;  // the field whose write fails
+  std::size_t before;   // the fields written before it
+  std::string field;
+  friend void PrintTo(const RefusedWriteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const RefusedWriteCase refusedWrites[] = {
+    {"the first, the colour", ColorIndexOffset, 0, "物品颜色:"},
+    {"a base stat in the middle", BaseStatOffset + 4 * 5, 6, "魔命:"},
+    {"an attribute in the middle", WeaponAttrStart + 12 * 20, 44, "属性“反射发生率”:"},
+    {"the last, arrow pierce", ArrowPierceOffset, 74, "箭支贯穿:"},
+};
+
+class ItemSaveRefusedWriteTest : public testing::TestWithParam<RefusedWriteCase> {};
+
+TEST_P(ItemSaveRefusedWriteTest, PutsBackWhatWasWrittenAndSaysTheItemIsAsItWas) {
+  const RefusedWriteCase& c = GetParam();
+  ItemSession s = ReadSession(ItemGame::RangedWeapon());
+  s.form.SetListIndex(Control::cbItemColor, 3);
+  for (int slot = 0; slot < BaseStatCount; ++slot) s.form.SetText(txtItemNum(slot), std::to_string(-slot));
+  for (int h = 0; h < AttrCount; ++h)
+    s.form.SetListText(Control::lstItem, h, AttrEntry(h, std::to_string(h)));
+  s.form.SetText(Control::txtBowSpd, "99");
+  const std::vector<std::uint8_t> before = RecordBytes(s.game);
+  s.game.memory.failWrites.insert(s.game.At(c.offset));
+  s.Save();
+
+  ASSERT_EQ(s.dialogs.messages.size(), 1u);
+  EXPECT_EQ(s.dialogs.messages[0].text,
+            c.field + " 写入失败,游戏可能已关闭,或物品已不在原处!物品保持原样,没有数值被改变!");
+  EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
+  EXPECT_EQ(RecordBytes(s.game), before);
+  // The writes that went through, the one refused, then the same fields again, newest first, with what
+  // the one read before them found.
+  const std::vector<FakeGameMemory::Transfer> writes = s.game.memory.Of(Op::WriteLong);
+  ASSERT_EQ(writes.size(), 2 * c.before + 1);
+  EXPECT_EQ(writes[c.before].address, s.game.At(c.offset));
+  EXPECT_FALSE(writes[c.before].ok);
+  for (std::size_t k = 0; k < c.before; ++k) {
+    EXPECT_EQ(writes[c.before + 1 + k].address, writes[c.before - 1 - k].address) << k;
+    EXPECT_TRUE(writes[c.before + 1 + k].ok) << k;
+  }
+  EXPECT_EQ(s.game.memory.Of(Op::ReadBytes).size(), 1u);
+  EXPECT_TRUE(s.history.Empty());
+  EXPECT_TRUE(s.form.Enabled(Control::CmdSave));
+  EXPECT_TRUE(s.form.Enabled(Control::FrmHero));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ItemSaveRefusedWriteTest, testing::ValuesIn(refusedWrites), CaseName());
+
+// The record's memory goes away half way: the fields cannot be put back either, and the message says how
+// many of them the item has changed.
+TEST(ItemWritingTest, AWriteFailingHalfWayThatCannotBePutBackSaysTheItemIsPartChanged) {
+  ItemSession s = ReadSession(ItemGame(Armour));
+  s.game.memory.writesLeft = 10;  // the colour and base stats 0 to 8
+  s.Save();
+  ASSERT_EQ(s.dialogs.messages.size(), 1u);
+  EXPECT_EQ(
+      s.dialogs.messages[0].text,
+      "步速: 写入失败,游戏可能已关闭,或物品已不在原处!有10项数值未能恢复,物品已部分改变,请重新读取物品!");
+  EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
+  EXPECT_EQ(s.game.memory.Of(Op::WriteLong).size(), 21u);
+  EXPECT_TRUE(s.history.Empty());
+  EXPECT_TRUE(s.form.Enabled(Control::FrmHero));
+  EXPECT_EQ(s.hGameProcess.Handle(), AttachedHandle);
+}
+
+TEST(ItemWritingTest, AnUnreadableRecordStopsBeforeTheFirstWrite) {
   ItemSession accessory = ReadSession(ItemGame(Accessory));
   accessory.game.memory.failReads.insert(accessory.game.At(ItemKindOffset));
   ItemSession bow = ReadSession(ItemGame::RangedWeapon());
@@ -315,7 +387,7 @@ TEST(ItemWritingTest, AGoneRecordIsNotReportedAsSuccessAndTheGameStaysAttached) 
   ItemSession s = ReadSession(ItemGame(Armour));
   s.game.memory.Unmap(s.game.pointer, ItemRecordSize);
   s.Save();
-  ASSERT_EQ(s.game.memory.log.size(), 1u);  // the kind read, which failed
+  ASSERT_EQ(s.game.memory.log.size(), 1u);  // the block read, which failed
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
   EXPECT_TRUE(s.form.Enabled(Control::CmdSave));
@@ -325,7 +397,7 @@ TEST(ItemWritingTest, AGoneRecordIsNotReportedAsSuccessAndTheGameStaysAttached) 
 
 TEST(ItemWritingTest, AnAddressPastTheRangeIsAnOverflow) {
   // A weapon just below 2^31 - 1 whose base stats would wrap. A read of it fails on the same sum, so
-  // the window stands as if it had been read.
+  // the window stands as if it had been read. The sum is found before any transfer.
   const std::uint32_t pointer = 0x7FFFFFFFu - 80;
   ItemSession s{ItemGame(Weapon, pointer)};
   s.state.ItemBase = GameAddress(pointer + 72);
@@ -333,10 +405,7 @@ TEST(ItemWritingTest, AnAddressPastTheRangeIsAnOverflow) {
   s.form.SetListIndex(Control::cbItemColor, 1);
   s.Save();
 
-  const std::vector<Transfer> expected = {{Op::ReadLong, pointer + 12, Weapon},
-                                          {Op::ReadLong, pointer + 16, MarkOf(16)},
-                                          {Op::WriteLong, pointer + 24, 1}};
-  EXPECT_EQ(Transfers(s.game.memory), expected);
+  EXPECT_TRUE(s.game.memory.log.empty());
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   EXPECT_EQ(s.dialogs.messages[0].text, "攻击: 溢出");
   EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);

@@ -95,6 +95,10 @@ void GameDriver::SetSlot(std::uint32_t value) { Send(StandinSetSlot, WPARAM(valu
 
 bool GameDriver::FreeItem(int index) { return Send(StandinFreeItem, WPARAM(index)) != 0; }
 
+bool GameDriver::SwapItems(int first, int second) {
+  return Send(StandinSwapItems, MAKEWPARAM(first, second)) != 0;
+}
+
 std::uint32_t GameDriver::MoveItem(int index) {
   const auto address = std::uint32_t(Send(StandinMoveItem, WPARAM(index)));
   if (address) records_.at(index) = address;

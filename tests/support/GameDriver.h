@@ -35,6 +35,7 @@ class GameDriver {
   void SetSlot(std::uint32_t value);  // puts a raw value at 0x48FFF0
   bool FreeItem(int index);           // releases record `index`: its address becomes unmapped
   std::uint32_t MoveItem(int index);  // copies record `index` to a new place, frees the old; the new address
+  bool SwapItems(int first, int second);  // each of the two records then holds what the other held
   // What the routine's own body has done: how often it ran, and the record it showed last (0: none).
   std::uint32_t OpenCount() const;
   std::uint32_t ShownItem() const;

@@ -99,6 +99,17 @@ TEST_F(ProcessMemoryTest, WriteByteWritesOnlyTheLowByteAndReadByteReadsOne) {
   EXPECT_EQ(byte, Filler);
 }
 
+TEST_F(ProcessMemoryTest, ReadBytesTakesABlockInOneGoOrReportsThatItCouldNot) {
+  const GameAddress at = Page();
+  EXPECT_TRUE(memory.WriteLong(at + 8, 0x12345678));
+  std::vector<std::uint8_t> block(8, 0);
+  EXPECT_TRUE(memory.ReadBytes(at + 6, block));
+  EXPECT_EQ(block, (std::vector<std::uint8_t>{0x11, 0x11, 0x78, 0x56, 0x34, 0x12, 0x11, 0x11}));
+  for (GameAddress unmapped : Unmapped) EXPECT_FALSE(memory.ReadBytes(unmapped, block)) << unmapped;
+  EndGame();
+  EXPECT_FALSE(memory.ReadBytes(at, block));
+}
+
 TEST_F(ProcessMemoryTest, AFailedReadLeavesTheDestinationAsItWas) {
   for (GameAddress at : Unmapped) {
     std::int32_t value = Untouched;

@@ -3,25 +3,30 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "game/GameMemory.h"
 
 // A game address space of mapped ranges that records every transfer in order. Failures are injected
-// per address: unmapped bytes fail reads and writes, `failReads` fails the reads that start there,
-// `refusePlainWrites` fails WriteByte and WriteLong there but lets WriteCodeByte through, `failWrites`
-// fails every write there, `failRewrites` every write there once one has gone through, and
-// `keepProtection` lets WriteCodeByte write there but not give the page its protection back; once
-// `ended`, as after the end of the game's process, every transfer fails.
+// per address: unmapped bytes fail reads and writes, `failReads` fails the reads that start there (and
+// the block reads that cover it), `refusePlainWrites` fails WriteByte and WriteLong there but lets
+// WriteCodeByte through, `failWrites` fails every write there, `failRewrites` every write there once one
+// has gone through, and `keepProtection` lets WriteCodeByte write there but not give the page its
+// protection back; `writesLeft` lets that many more writes through and fails every one after, as when
+// the record's memory goes away half way; once `ended`, as after the end of the game's process, every
+// transfer fails.
 class FakeGameMemory : public GameMemory {
  public:
-  enum class Op { ReadLong, ReadByte, WriteLong, WriteByte, WriteCodeByte };
+  enum class Op { ReadLong, ReadByte, ReadBytes, WriteLong, WriteByte, WriteCodeByte };
   struct Transfer {
     Op op;
     std::uint32_t address;
-    std::int32_t value;  // the value read (as left in the destination) or written
+    std::int32_t value;  // the value read (as left in the destination) or written; 0 for a block
     bool ok;
+    std::uint32_t size = 4;  // the bytes a block read asked for
   };
 
   // Maps size zero bytes at address.
@@ -60,6 +65,16 @@ class FakeGameMemory : public GameMemory {
     log.push_back({Op::ReadByte, at, destination, ok});
     return ok;
   }
+  bool ReadBytes(GameAddress address, std::span<std::uint8_t> destination) override {
+    const std::uint32_t at = std::uint32_t(address);
+    const std::uint32_t size = std::uint32_t(destination.size());
+    bool ok = !ended && Mapped(at, size);
+    for (std::uint32_t failing : failReads) ok = ok && (failing < at || failing - at >= size);
+    if (ok)
+      for (std::uint32_t i = 0; i < size; ++i) destination[i] = bytes_.at(at + i);
+    log.push_back({Op::ReadBytes, at, 0, ok, size});
+    return ok;
+  }
   bool WriteLong(GameAddress address, std::int32_t value) override {
     return Write(Op::WriteLong, std::uint32_t(address), value, 4);
   }
@@ -84,6 +99,7 @@ class FakeGameMemory : public GameMemory {
   std::set<std::uint32_t> refusePlainWrites;
   std::set<std::uint32_t> failRewrites;
   std::set<std::uint32_t> keepProtection;
+  std::optional<int> writesLeft;
   bool ended = false;
   std::vector<Transfer> log;
 
@@ -92,6 +108,8 @@ class FakeGameMemory : public GameMemory {
     bool ok = !ended && Mapped(at, size) && !failWrites.count(at);
     if (op != Op::WriteCodeByte && refusePlainWrites.count(at)) ok = false;
     if (failRewrites.count(at) && written_.count(at)) ok = false;
+    if (writesLeft && *writesLeft == 0) ok = false;
+    if (writesLeft && ok) --*writesLeft;
     if (ok) {
       for (std::uint32_t i = 0; i < size; ++i) bytes_[at + i] = std::uint8_t(std::uint32_t(value) >> (8 * i));
       written_.insert(at);

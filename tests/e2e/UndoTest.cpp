@@ -1,0 +1,254 @@
+// Taking saves back as the user does: Ctrl+Z outside a text box, or "撤销上次保存(&U)" under the window's
+// icon by keyboard; the question, the answer, and the game's records byte for byte.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/Steps.h"
+#include "game/GameMessages.h"
+#include "item/ItemMessages.h"
+#include "item/ItemRecord.h"
+#include "item/MessageText.h"
+#include "support/Programs.h"
+
+namespace {
+
+using namespace steps;
+
+struct Undoing : testing::Test {
+  // Edits three fields of the item on show (the colour, the first base stat box, attribute 5) and saves;
+  // returns once the success box is closed.
+  void EditAndSave(const std::string& value) {
+    editor.Select(Control::cbItemColor, 0);
+    editor.SetText(txtItemNum(0), value);
+    EditEntry(editor, 5, value);
+    ASSERT_TRUE(
+        WaitUntil([&] { return editor.Entries(Control::lstItem).at(5) == EntryOf(5, std::stoi(value)); },
+                  EffectTimeout));
+    const auto box = Press(editor, Control::CmdSave);
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->text == SavedText || box->text == RefusedKindText) << box->text;
+    ASSERT_TRUE(CloseLast(editor, *box));
+  }
+
+  // Ctrl+Z with the focus outside the text boxes; the box it brings, if any.
+  std::optional<Box> CtrlZ() {
+    editor.KeyWith(VK_CONTROL, 'Z');
+    return editor.WaitBox(EffectTimeout);
+  }
+
+  // Alt+Space opens the menu under the window's icon; true once it shows. On a loaded machine a window of
+  // the test before that is still closing can take the foreground back and the keys with it: the user
+  // then presses them again.
+  bool OpenSystemMenu() {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      editor.KeyWith(VK_MENU, VK_SPACE);
+      if (WaitUntil([&] { return SystemMenu() != nullptr; }, std::chrono::seconds(5))) return true;
+    }
+    return false;
+  }
+
+  // The first Escape closes the menu, the second leaves the menu mode that Alt+Space entered.
+  void CloseSystemMenu() {
+    PressKeys(editor.Window(), {VK_ESCAPE, VK_ESCAPE});
+    EXPECT_TRUE(WaitUntil([&] { return SystemMenu() == nullptr; }, EffectTimeout)) << "the menu stayed open";
+  }
+
+  // U picks the entry.
+  std::optional<Box> FromTheSystemMenu() {
+    EXPECT_TRUE(OpenSystemMenu()) << "no system menu";
+    PressKeys(editor.Window(), {'U'});
+    return editor.WaitBox(EffectTimeout);
+  }
+
+  // How the entry "撤销上次保存(&U)", the menu's last, is drawn while the menu is open: greyed (its text
+  // in the system's grey) or not (in the menu's text colour). Another process cannot ask the editor's
+  // menu for the entry's state under Wine, so the test looks at the menu's pixels on the screen.
+  enum class Entry { Greyed, Enabled };
+  std::optional<Entry> DrawnEntry() const {
+    HWND menu = SystemMenu();
+    if (!menu) return std::nullopt;
+    RECT frame{};
+    GetWindowRect(menu, &frame);
+    // The last row, clear of the menu's border below and of the separator above it.
+    const int row = GetSystemMetrics(SM_CYMENUSIZE) - 2;
+    const RECT last{frame.left + 4, frame.bottom - 4 - row, frame.right - 4, frame.bottom - 4};
+    std::optional<Entry> seen;
+    std::vector<std::uint32_t> earlier;
+    // Painted once the same pixels come twice in a row and show the entry's text.
+    WaitUntil(
+        [&] {
+          const std::vector<std::uint32_t> pixels = ScreenPixels(last);
+          const auto count = [&](int colour) {
+            const COLORREF c = GetSysColor(colour);
+            const std::uint32_t rgb = GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
+            return std::count(pixels.begin(), pixels.end(), rgb);
+          };
+          seen = count(COLOR_MENUTEXT) > 0   ? std::optional(Entry::Enabled)
+                 : count(COLOR_GRAYTEXT) > 0 ? std::optional(Entry::Greyed)
+                                             : std::nullopt;
+          const bool settled = seen && pixels == earlier;
+          earlier = pixels;
+          return settled;
+        },
+        EffectTimeout);
+    return seen;
+  }
+
+  HWND SystemMenu() const {
+    HWND menu = FindProcessWindow(editor.ProcessId(), L"#32768", L"");
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
+  }
+
+  // Checks the question of an undo that changes `count` fields of `kind` back and answers it.
+  void ExpectQuestionAndAnswer(const std::optional<Box>& box, std::int32_t kind, int count, int answer) {
+    ASSERT_TRUE(box) << "no question";
+    EXPECT_EQ(box->text, FillIn(UndoQuestionText, {KindName(kind), std::to_string(count)}));
+    EXPECT_EQ(box->title, UndoTitle);
+    EXPECT_EQ(box->icon, "question");
+    EXPECT_EQ(box->buttons, (std::vector<int>{IDYES, IDNO}));
+    EXPECT_EQ(box->defaultButton, IDNO);
+    ASSERT_TRUE(editor.Press(*box, answer));
+  }
+
+  // After Yes: the box that says the undo is done, closed; the window as after a save.
+  void ExpectUndone(int count) {
+    const auto done = editor.WaitBox();
+    ASSERT_TRUE(done) << "no box after the answer";
+    EXPECT_EQ(done->text, FillIn(UndoneText, {std::to_string(count)}));
+    EXPECT_EQ(done->title, UndoneTitle);
+    EXPECT_EQ(done->icon, "information");
+    EXPECT_TRUE(CloseLast(editor, *done));
+    EXPECT_EQ(SettledButtons(editor, Attached), Attached);
+  }
+
+  Session session{BowArmourRing()};
+  GameDriver& game = session.game;
+  EditorDriver& editor = session.editor;
+};
+
+TEST_F(Undoing, CtrlZOutsideATextBoxTakesTheSaveBackByteForByte) {
+  OpenAndRead(game, editor, BowRecord);
+  const std::vector<Bytes> before = AllRecords(game);
+  EditAndSave("4321");
+  ASSERT_EQ(LongAt(RecordBytes(game, BowRecord), BaseStatOffset), 4321);
+
+  // Read again, the item is open: in a text box Ctrl+Z is still the box's own undo of typing.
+  Read(editor);
+  const std::string shown = editor.Text(txtItemNum(1));
+  editor.ClickAt(txtItemNum(1));
+  editor.Keys({VK_END});
+  editor.Type("9");
+  ASSERT_TRUE(WaitUntil([&] { return editor.Text(txtItemNum(1)) == shown + "9"; }, EffectTimeout));
+  editor.KeyWith(VK_CONTROL, 'Z');
+  EXPECT_TRUE(WaitUntil([&] { return editor.Text(txtItemNum(1)) == shown; }, EffectTimeout));
+  EXPECT_FALSE(editor.WaitBox(QuietPeriod)) << "Ctrl+Z in a text box asked to take the save back";
+
+  // In the attribute list it takes the save back.
+  editor.ClickAt(Control::lstItem);
+  ExpectQuestionAndAnswer(CtrlZ(), Weapon, 3, IDYES);
+  ExpectUndone(3);
+  EXPECT_EQ(Differences(before, AllRecords(game)), "");
+}
+
+TEST_F(Undoing, ThroughTheSystemMenuByKeyboardAndNoChangesNothing) {
+  OpenAndRead(game, editor, RingRecord);
+  const std::vector<Bytes> before = AllRecords(game);
+  EditAndSave("-17");  // an accessory has no base stats: the colour and the attribute change
+  const std::vector<Bytes> saved = AllRecords(game);
+  ASSERT_NE(saved, before);
+
+  ExpectQuestionAndAnswer(FromTheSystemMenu(), Accessory, 2, IDNO);
+  EXPECT_TRUE(NoBox(editor));
+  EXPECT_EQ(Differences(saved, AllRecords(game)), "");
+
+  ExpectQuestionAndAnswer(FromTheSystemMenu(), Accessory, 2, IDYES);
+  ExpectUndone(2);
+  EXPECT_EQ(Differences(before, AllRecords(game)), "");
+}
+
+TEST_F(Undoing, SavesOfTwoItemsGoBackNewestFirst) {
+  const std::vector<Bytes> before = AllRecords(game);
+  OpenAndRead(game, editor, BowRecord);
+  EditAndSave("111");
+  const std::vector<Bytes> bowSaved = AllRecords(game);
+  OpenAndRead(game, editor, ArmourRecord);
+  EditAndSave("222");
+
+  ExpectQuestionAndAnswer(CtrlZ(), Armour, 3, IDYES);
+  ExpectUndone(3);
+  EXPECT_EQ(Differences(bowSaved, AllRecords(game)), "");
+  ExpectQuestionAndAnswer(CtrlZ(), Weapon, 3, IDYES);
+  ExpectUndone(3);
+  EXPECT_EQ(Differences(before, AllRecords(game)), "");
+
+  editor.KeyWith(VK_CONTROL, 'Z');
+  EXPECT_FALSE(editor.WaitBox(QuietPeriod)) << "nothing was left to take back";
+}
+
+TEST_F(Undoing, IsRefusedOnceTheGameHasSwappedTheItemAwayAndTheUserDecidesWhetherItStays) {
+  OpenAndRead(game, editor, BowRecord);
+  EditAndSave("555");
+  ASSERT_TRUE(game.SwapItems(BowRecord, ArmourRecord));
+  const std::vector<Bytes> swapped = AllRecords(game);
+
+  for (int answer : {IDNO, IDYES}) {
+    const auto box = CtrlZ();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, UndoChangedText);
+    EXPECT_EQ(box->icon, "question");
+    EXPECT_EQ(box->defaultButton, IDNO);
+    ASSERT_TRUE(editor.Press(*box, answer));
+    EXPECT_TRUE(NoBox(editor));
+    EXPECT_EQ(Differences(swapped, AllRecords(game)), "");
+  }
+  editor.KeyWith(VK_CONTROL, 'Z');
+  EXPECT_FALSE(editor.WaitBox(QuietPeriod)) << "the save let go was still taken back";
+}
+
+TEST_F(Undoing, WithNothingToTakeBackTheEntryIsGreyedAndNeitherItNorCtrlZDoesAnything) {
+  OpenAndRead(game, editor, BowRecord);
+  editor.ClickAt(Control::lstItem);
+  editor.KeyWith(VK_CONTROL, 'Z');
+  EXPECT_FALSE(editor.WaitBox(QuietPeriod)) << "Ctrl+Z with nothing to take back";
+
+  ASSERT_TRUE(OpenSystemMenu());
+  EXPECT_EQ(DrawnEntry(), Entry::Greyed);
+  PressKeys(editor.Window(), {'U'});
+  EXPECT_FALSE(editor.WaitBox(QuietPeriod)) << "the greyed entry did something";
+  if (SystemMenu()) CloseSystemMenu();
+
+  EditAndSave("4321");
+  ASSERT_TRUE(OpenSystemMenu());
+  EXPECT_EQ(DrawnEntry(), Entry::Enabled);
+  CloseSystemMenu();
+  // Taken back, the list is empty again and the entry greyed.
+  ExpectQuestionAndAnswer(CtrlZ(), Weapon, 3, IDYES);
+  ExpectUndone(3);
+  ASSERT_TRUE(OpenSystemMenu());
+  EXPECT_EQ(DrawnEntry(), Entry::Greyed);
+  CloseSystemMenu();
+  EXPECT_TRUE(Answers(editor));
+}
+
+TEST_F(Undoing, AGameThatHasEndedTakesItsSavesWithIt) {
+  OpenAndRead(game, editor, ArmourRecord);
+  EditAndSave("9");
+  game.End();
+  const auto box = CtrlZ();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, GameEndedMessage);
+  EXPECT_EQ(box->icon, "error");
+  EXPECT_TRUE(CloseLast(editor, *box));
+  EXPECT_EQ(SettledButtons(editor, NotAttached), NotAttached);
+  editor.KeyWith(VK_CONTROL, 'Z');
+  EXPECT_FALSE(editor.WaitBox(QuietPeriod));
+}
+
+}  // namespace
