@@ -49,7 +49,6 @@ inline constexpr std::string_view UndoKeptText = "物品保持撤销前的样子
 
 // The names of the fields in the messages of a save that stops, each followed by its problem.
 inline constexpr std::string_view ColorFieldName = "物品颜色:";
-inline constexpr std::string_view KindFieldName = "物品种类:";
 inline constexpr std::string_view HiddenBaseStatName = "基本属性";  // followed by the slot and ":"
 inline constexpr std::string_view AttrFieldOpening = "属性“";
 inline constexpr std::string_view AttrFieldClosing = "”:";
