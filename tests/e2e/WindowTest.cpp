@@ -211,7 +211,7 @@ TEST(Window, LockedFrameTakesNoClicksAndLooksGreyed) {
                           Control::cbItemColor, Control::ckBow, Control::txtBowSpd}) {
     SCOPED_TRACE(LayoutOf(control).name);
     editor.ClickAt(control);
-    EXPECT_FALSE(editor.WaitBox(QuietPeriod));
+    EXPECT_TRUE(NoBox(editor));
     EXPECT_NE(editor.Focus(), editor.Find(control));
   }
   EXPECT_EQ(editor.CheckState(Control::ckBow), BST_UNCHECKED);
@@ -226,7 +226,7 @@ TEST(Window, AccessKeysPressOnlyEnabledButtons) {
   EditorDriver editor;
   editor.AltKey('r');
   editor.AltKey('s');
-  EXPECT_FALSE(editor.WaitBox(QuietPeriod));
+  EXPECT_TRUE(NoBox(editor));
   EXPECT_FALSE(editor.Enabled(Control::CmdSave));
   EXPECT_FALSE(editor.Enabled(Control::FrmHero));
 
@@ -335,8 +335,9 @@ TEST_F(WindowWithItem, TabWalksEveryUsableControlInTheTablesOrder) {
 
   // Alt+I no longer reaches the disabled "初始化(&I)"; Alt+S saves.
   editor.AltKey('i');
-  EXPECT_FALSE(editor.WaitBox(QuietPeriod));
+  EXPECT_TRUE(NoBox(editor));
   editor.AltKey('s');
+  EXPECT_FALSE(NoBox(editor));
   const auto saved = editor.WaitBox();
   ASSERT_TRUE(saved);
   EXPECT_TRUE(editor.Press(*saved, IDOK));
