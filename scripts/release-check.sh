@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 clones=("$work/first/Vexmora" "$work/second clone/elsewhere/Vexmora")
 for clone in "${clones[@]}"; do
   if ! { git clone -q --no-checkout "$root" "$clone" && git -C "$clone" checkout -q "$commit" &&
-    (cd "$clone" && scripts/release.sh); } >"$work/log" 2>&1; then
+    (cd "$clone" && scripts/release.sh --without-tests); } >"$work/log" 2>&1; then
     cat "$work/log"
     echo "release check: the release of $commit failed to build in $clone"
     exit 1

@@ -285,6 +285,9 @@ TEST(Window, CloseBoxAndAltF4EndTheRunWithoutAsking) {
 }
 
 TEST(Window, ForumLinkIsRedAndOpensTheAddress) {
+  if (!UnderWine())
+    GTEST_SKIP() << "the link would open this machine's browser; what it opens is checked under Wine, where "
+                    "a stand-in browser notes the address";
   const std::wstring log = OpenedLog();
   ASSERT_FALSE(log.empty()) << "VEXMORA_OPENED_LOG names no file";
   DeleteFileW(log.c_str());
