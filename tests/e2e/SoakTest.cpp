@@ -22,6 +22,7 @@
 #include "e2e/SaveModel.h"
 #include "e2e/Steps.h"
 #include "e2e/WindowSnapshot.h"
+#include "item/FieldNames.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "support/RemoteWindow.h"
@@ -380,7 +381,7 @@ class Soak {
   bool AllAttrsAreNumbers(std::string* firstBad) const {
     for (int h = 0; h < int(window_.attrs.size()); ++h)
       if (std::holds_alternative<RunTimeErrorKind>(window_.attrs[h].value)) {
-        *firstBad = std::string(AttrName[h]);
+        *firstBad = AttrFieldName(h);
         return false;
       }
     return true;
@@ -404,8 +405,7 @@ class Soak {
       for (const Typed& attr : window_.attrs) template_.push_back(std::get<std::int32_t>(attr.value));
     } else {
       if (!box) return Mismatch("no box for a template that cannot be saved");
-      Expect(box->icon == "error" && box->text.rfind(bad + ":", 0) == 0,
-             "saving the template said " + box->text);
+      Expect(box->icon == "error" && box->text.rfind(bad, 0) == 0, "saving the template said " + box->text);
       Expect(CloseLast(editor_, *box), "another box followed " + box->text);
     }
   }
