@@ -35,5 +35,6 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win32/CMakeCache.tx
 mkdir -p dist
 zip=dist/Vexmora-$version-tests.zip
 python3 scripts/release-zip.py tests "$zip" "$SOURCE_DATE_EPOCH" tests/bundle/run-tests.cmd \
-  "$bin/test-runner.exe" "$shipped" "$bin/standin.exe" "$bin/win32_tests.exe" "$bin/e2e_tests.exe"
+  "$bin/test-runner.exe" "$shipped" "$bin/standin.exe" "$bin/win32_tests.exe" "$bin/e2e_tests.exe" \
+  "$bin/planted.dll"
 echo "$zip"
