@@ -285,15 +285,17 @@ TEST(Window, CloseBoxAndAltF4EndTheRunWithoutAsking) {
 }
 
 TEST(Window, ForumLinkIsRedAndOpensTheAddress) {
-  if (!UnderWine())
-    GTEST_SKIP() << "the link would open this machine's browser; what it opens is checked under Wine, where "
-                    "a stand-in browser notes the address";
   const std::wstring log = OpenedLog();
-  ASSERT_FALSE(log.empty()) << "VEXMORA_OPENED_LOG names no file";
-  DeleteFileW(log.c_str());
+  if (UnderWine()) {
+    ASSERT_FALSE(log.empty()) << "VEXMORA_OPENED_LOG names no file";
+    DeleteFileW(log.c_str());
+  }
   EditorDriver editor;
   editor.Keys({});
   EXPECT_TRUE(WaitUntil([&] { return CountPixels(editor.Find(Control::Label2), Red) > 20; }, EffectTimeout));
+  if (!UnderWine())
+    GTEST_SKIP() << "a click would open this machine's browser; the address it opens is checked under Wine, "
+                    "where a stand-in browser notes it";
   editor.ClickAt(Control::Label2);
   EXPECT_TRUE(WaitUntil([&] { return !ReadWholeFile(log).empty(); }, EffectTimeout));
   EXPECT_EQ(ReadWholeFile(log), ShellUrl(ForumAddress) + "\n");
