@@ -98,6 +98,7 @@ else
   report "start without a display, imports of the shipped exe" "$log/win32-ctest"
   count_ctest "$log/win32-ctest"
   report "end-to-end tests under Wine" "$log/e2e"
+  grep -a '^skipped: ' "$log/e2e" | tr -d '\r'
   count_bundle "$log/e2e"
   report "end-to-end tests on a prefix reporting Windows XP" "$log/xp"
   grep '^check: ' "$log/xp"
