@@ -1,14 +1,15 @@
 // Runs the test programs that lie beside it, shows and keeps what they print, and ends with one line
 // "tests: N passed, M failed" counted from GoogleTest's summaries. run-tests.cmd calls it:
 //
-//   test-runner                 the Win32 tests, then every end-to-end test
+//   test-runner                 what the project's test command runs: the Win32 tests, the end-to-end
+//                               tests but the soak, then the soak in five slices
 //   test-runner win32           the Win32 tests
 //   test-runner e2e [FILTER]    the end-to-end tests, or those that the GoogleTest filter picks
 //   test-runner soak K/N        slice K of N of the soak's edits (VEXMORA_SOAK_SLICE)
 //
-// Each program's output also goes to logs\<program>.txt beside it. A program that ends without its
-// summary, or fails without naming a failed case, counts as one failed case. Exit status 0 when
-// something passed and nothing failed.
+// Each run's output also goes to logs\<name>.txt beside it. A program that ends without its summary,
+// or fails without naming a failed case, counts as one failed case. Exit status 0 when something passed
+// and nothing failed.
 #include <windows.h>
 
 #include <cstdio>
@@ -25,9 +26,14 @@ struct Counts {
 };
 
 struct Run {
+  std::wstring log;        // the name of its log
   std::wstring program;    // a file beside the runner
   std::wstring arguments;  // already quoted where needed
+  std::wstring slice;      // the soak's slice, K/N, or empty
 };
+
+// Slices of the soak, as many as the test command runs side by side.
+constexpr int SoakSlices = 5;
 
 std::wstring Folder() {
   std::wstring self(MAX_PATH, L'\0');
@@ -50,22 +56,20 @@ struct Summary {
 
   void Take(const std::string& line) {
     // "[  PASSED  ] 12 tests.", "[  FAILED  ] 1 test, listed below:", "[  SKIPPED ] 2 tests, listed below:"
+    const bool listed = line.find(", listed below:") != std::string::npos;
     if (auto n = SummaryCount(line, "[  PASSED  ] ", " test")) passed = n;
-    if (auto n = SummaryCount(line, "[  FAILED  ] ", " test")) {
-      if (line.find(", listed below:") != std::string::npos) failed = n;
-    }
-    if (auto n = SummaryCount(line, "[  SKIPPED ] ", " test")) {
-      if (line.find(", listed below:") != std::string::npos) skipped = n;
-    }
+    if (auto n = SummaryCount(line, "[  FAILED  ] ", " test"); n && listed) failed = n;
+    if (auto n = SummaryCount(line, "[  SKIPPED ] ", " test"); n && listed) skipped = n;
   }
 };
 
 // Runs one program with its output shown, kept in the log and summed up.
 Counts RunOne(const std::wstring& folder, const Run& run) {
   const std::wstring program = folder + L"\\" + run.program;
-  const std::wstring logPath =
-      folder + L"\\logs\\" + run.program.substr(0, run.program.rfind(L'.')) + L".txt";
-  std::printf("== %ls %ls\n", run.program.c_str(), run.arguments.c_str());
+  const std::wstring logPath = folder + L"\\logs\\" + run.log + L".txt";
+  SetEnvironmentVariableW(L"VEXMORA_SOAK_SLICE", run.slice.empty() ? nullptr : run.slice.c_str());
+  std::printf("== %ls %ls%ls%ls\n", run.program.c_str(), run.arguments.c_str(),
+              run.slice.empty() ? L"" : L", slice ", run.slice.c_str());
   std::fflush(stdout);
 
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -149,18 +153,27 @@ int Usage() {
 
 int wmain(int argc, wchar_t** argv) {
   const std::vector<std::wstring> arguments(argv + 1, argv + argc);
-  const Run win32{L"win32_tests.exe", L""};
-  const Run e2e{L"e2e_tests.exe", L""};
+  const Run win32{L"win32", L"win32_tests.exe", L"", L""};
+  const auto e2e = [](const std::wstring& filter) {
+    return Run{L"e2e", L"e2e_tests.exe", filter.empty() ? L"" : L"\"--gtest_filter=" + filter + L"\"", L""};
+  };
+  const auto soak = [](const std::wstring& slice) {
+    std::wstring name = L"soak-" + slice;
+    for (wchar_t& c : name)
+      if (c == L'/') c = L'-';
+    return Run{name, L"e2e_tests.exe", L"--gtest_filter=Soak.*", slice};
+  };
   std::vector<Run> runs;
   if (arguments.empty()) {
-    runs = {win32, e2e};
+    runs = {win32, e2e(L"-Soak.*")};
+    for (int k = 0; k < SoakSlices; ++k)
+      runs.push_back(soak(std::to_wstring(k) + L"/" + std::to_wstring(SoakSlices)));
   } else if (arguments[0] == L"win32" && arguments.size() == 1) {
     runs = {win32};
   } else if (arguments[0] == L"e2e" && arguments.size() <= 2) {
-    runs = {{e2e.program, arguments.size() == 2 ? L"\"--gtest_filter=" + arguments[1] + L"\"" : L""}};
+    runs = {e2e(arguments.size() == 2 ? arguments[1] : L"")};
   } else if (arguments[0] == L"soak" && arguments.size() == 2) {
-    SetEnvironmentVariableW(L"VEXMORA_SOAK_SLICE", arguments[1].c_str());
-    runs = {{e2e.program, L"--gtest_filter=Soak.*"}};
+    runs = {soak(arguments[1])};
   } else {
     return Usage();
   }
