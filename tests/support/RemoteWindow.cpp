@@ -217,6 +217,17 @@ std::string IconOf(HWND box) {
   return name;
 }
 
+// Windows lets a program that is not in the foreground bring a window forward only while it shares the
+// input of the foreground window's thread (the tests' program loses the foreground to each editor it
+// starts); Wine lets any program.
+void RequestForeground(HWND window) {
+  const DWORD self = GetCurrentThreadId();
+  const DWORD holder = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+  const bool attached = holder && holder != self && AttachThreadInput(self, holder, TRUE);
+  SetForegroundWindow(window);
+  if (attached) AttachThreadInput(self, holder, FALSE);
+}
+
 }  // namespace
 
 LRESULT SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -361,7 +372,7 @@ bool BringToForeground(HWND window) {
       [&] {
         active = GetLastActivePopup(top);
         if (GetForegroundWindow() == active) return true;
-        if (polls++ % 25 == 0) SetForegroundWindow(active);
+        if (polls++ % 25 == 0) RequestForeground(active);
         return false;
       },
       ForegroundTimeout);
