@@ -2,10 +2,9 @@
 # Checks the release of the committed HEAD (uncommitted changes are not in it) as a user who rebuilds
 # it would: two clean clones in two different folders, built one after the other, must give the same
 # bytes of Vexmora.exe and of the zip, the zip must be as scripts/release.sh makes it, and the exe must
-# import only what Windows XP SP3 exports (lists in VEXMORA_XP_EXPORTS, by default beside the checkout).
+# import only what Windows XP SP3 exports (by the lists in the commit's scripts/windows-xp-exports).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-exports=${VEXMORA_XP_EXPORTS:-$root/../shared/windows-xp-exports}
 commit=$(git -C "$root" rev-parse HEAD) || exit 1
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vexmora-release-check.XXXXXX")
@@ -13,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 clones=("$work/first/Vexmora" "$work/second clone/elsewhere/Vexmora")
 for clone in "${clones[@]}"; do
   if ! { git clone -q --no-checkout "$root" "$clone" && git -C "$clone" checkout -q "$commit" &&
-    (cd "$clone" && scripts/release.sh); } >"$work/log" 2>&1; then
+    (cd "$clone" && scripts/release.sh --without-tests); } >"$work/log" 2>&1; then
     cat "$work/log"
     echo "release check: the release of $commit failed to build in $clone"
     exit 1
@@ -27,7 +26,8 @@ if [ "$(digests "${clones[0]}")" != "$(digests "${clones[1]}")" ]; then
   diff <(digests "${clones[0]}") <(digests "${clones[1]}")
   failed=1
 fi
-python3 "$root/scripts/xp-imports.py" "${clones[0]}/build/release/bin/Vexmora.exe" "$exports" || failed=1
+python3 "${clones[0]}/scripts/xp-imports.py" "${clones[0]}/build/release/bin/Vexmora.exe" \
+  "${clones[0]}/scripts/windows-xp-exports" || failed=1
 
 if [ "$failed" -eq 0 ]; then
   echo "release check: $(cd "${clones[0]}" && ls dist/*.zip) of ${commit:0:12} rebuilt with the same bytes:"

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Packs the release archive, or checks one.
+"""Packs the release archive, or checks one; packs the test bundle.
 
   release-zip.py pack ZIP EXE GUIDE TIME   writes ZIP with the exe, the player's guide and SHA256SUMS
   release-zip.py check ZIP                 checks that ZIP holds exactly those three, as pack makes them
+  release-zip.py tests ZIP TIME FILE...    writes ZIP with the files, by their names, and SHA256SUMS
 
 The same inputs always give the same bytes: the members go in a fixed order, stored uncompressed (so
 no compression library's version can change them), all with the one time TIME (seconds since 1970,
@@ -16,6 +17,7 @@ the archive programs that read one.
 """
 
 import hashlib
+import pathlib
 import struct
 import sys
 import time
@@ -80,6 +82,19 @@ def pack(zip_path, exe_path, guide_path, seconds):
     open(zip_path, "wb").write(archive(files, int(seconds)))
 
 
+def pack_tests(zip_path, seconds, paths):
+    """The test bundle: the files in the order given, command scripts with Windows line ends."""
+    files = []
+    for path in paths:
+        name = pathlib.PurePath(path).name
+        data = open(path, "rb").read()
+        if name.endswith(".cmd"):
+            data = data.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
+        files.append((name, data))
+    files.append((SUMS_NAME, sums(files)))
+    open(zip_path, "wb").write(archive(files, int(seconds)))
+
+
 def unicode_path(extra):
     while len(extra) >= 4:
         field, size = struct.unpack_from("<HH", extra)
@@ -124,6 +139,9 @@ def problems(zip_path):
 def main(arguments):
     if arguments[:1] == ["pack"] and len(arguments) == 5:
         pack(*arguments[1:])
+        return 0
+    if arguments[:1] == ["tests"] and len(arguments) >= 4:
+        pack_tests(arguments[1], arguments[2], arguments[3:])
         return 0
     if arguments[:1] == ["check"] and len(arguments) == 2:
         found = problems(arguments[1])

@@ -2,7 +2,9 @@
 # Builds the shipped Vexmora.exe with the release preset and writes dist/Vexmora-<version>-win32.zip:
 # the exe, the player's guide and their SHA-256 sums. The same commit gives the same bytes on any
 # Debian 12 machine, in any folder, at any time; the archive's members carry the commit's time (or
-# SOURCE_DATE_EPOCH when set, for sources outside git).
+# SOURCE_DATE_EPOCH when set, for sources outside git). Then scripts/test-bundle.sh writes the tests
+# for Windows beside it, dist/Vexmora-<version>-tests.zip, with the same exe; --without-tests leaves
+# them out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -27,3 +29,4 @@ python3 scripts/release-zip.py pack "$zip" build/release/bin/Vexmora.exe docs/pl
 python3 scripts/release-zip.py check "$zip"
 echo "$zip"
 sha256sum "$zip" build/release/bin/Vexmora.exe
+[ "${1:-}" = --without-tests ] || scripts/test-bundle.sh

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless. The native tests, the fuzz targets and the Wine suites
 # run side by side, each Wine suite in a prefix ($WINEPREFIX-<suite>) and an X server of its own, and
-# the soak split over several editors at once. Ends with one line counting test cases, then the wall time.
+# the soak split over several editors at once. The Wine suites run from the test bundle for Windows
+# (scripts/test-bundle.sh), unpacked into each prefix and started with its run-tests.cmd. Ends with one
+# line counting test cases, then the wall time.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 started=$(date +%s)
@@ -14,7 +16,6 @@ log=$(mktemp -d)
 cores=$(nproc)
 # The soak's edits, split over this many editors running at once.
 soak_runs=${VEXMORA_SOAK_RUNS:-5}
-bin="$VEXMORA_ROOT/build/win32/bin"
 
 # status LOG COMMAND...: runs COMMAND with its output in LOG and its exit status in LOG.rc.
 status() {
@@ -29,7 +30,8 @@ build() { cmake --preset "$1" && cmake --build --preset "$1" -j "$cores"; }
 native() { build native && ctest --preset native -j "$cores"; }
 fuzz() { build fuzz && ctest --preset fuzz -j "$cores"; }
 
-# The attaching, reading, writing, undoing and template tests once more on a prefix that reports Windows XP.
+# The attaching, reading, writing, undoing and template tests of the bundle ZIP once more on a prefix
+# that reports Windows XP.
 xp_suite() {
   wine winecfg -v winxp
   local version
@@ -39,19 +41,21 @@ xp_suite() {
   else
     echo "check: FAILED the prefix reports \"$version\" instead of Windows 5.1"
   fi
-  wine "$bin/e2e_tests.exe" \
-    --gtest_filter='Attaching.*:AttachedToGame.*:Reading.*:Editing.*:ItemWriting.*:Undoing.*:TemplateFile.*:TemplateInAChineseFolder.*'
+  run_bundle "$1" e2e \
+    'Attaching.*:AttachedToGame.*:Reading.*:Editing.*:ItemWriting.*:Undoing.*:TemplateFile.*:TemplateInAChineseFolder.*'
 }
 
-# The Win32 build, then its suites side by side.
+# The Win32 build and its test bundle, then the bundle's suites side by side.
 wine_suites() {
   build win32 >"$log/win32-build" 2>&1 || return 1
-  wine_job "$log/win32" win32 wine "$bin/win32_tests.exe" &
-  wine_job "$log/e2e" e2e wine "$bin/e2e_tests.exe" --gtest_filter=-Soak.* &
-  wine_job "$log/xp" xp xp_suite &
+  local zip
+  zip=$("$here/test-bundle.sh" --built 2>>"$log/win32-build" | tail -n 1) || return 1
+  zip="$VEXMORA_ROOT/$zip"
+  wine_job "$log/win32" win32 run_bundle "$zip" win32 &
+  wine_job "$log/e2e" e2e run_bundle "$zip" e2e -Soak.* &
+  wine_job "$log/xp" xp xp_suite "$zip" &
   for ((k = 0; k < soak_runs; ++k)); do
-    VEXMORA_SOAK_SLICE="$k/$soak_runs" wine_job "$log/soak$k" "soak$k" \
-      wine "$bin/e2e_tests.exe" --gtest_filter=Soak.* &
+    wine_job "$log/soak$k" "soak$k" run_bundle "$zip" soak "$k/$soak_runs" &
   done
   # The rest of the Win32 build's ctest rows: the start without a display and the import checks.
   status "$log/win32-ctest" ctest --preset win32 -E '^(win32_tests|e2e_tests)$'
@@ -86,23 +90,24 @@ count_ctest "$log/native"
 report "fuzz targets, a short run each" "$log/fuzz"
 count_ctest "$log/fuzz"
 if [ "$(cat "$log/wine.rc")" -ne 0 ]; then
-  report "win32 build" "$log/win32-build"
+  report "win32 build and its test bundle" "$log/win32-build"
   failed=$((failed + 1))
 else
   report "win32 tests under Wine" "$log/win32"
-  count_gtest "$log/win32"
+  count_bundle "$log/win32"
   report "start without a display, imports of the shipped exe" "$log/win32-ctest"
   count_ctest "$log/win32-ctest"
   report "end-to-end tests under Wine" "$log/e2e"
-  count_gtest "$log/e2e"
+  grep -a '^skipped: ' "$log/e2e" | tr -d '\r'
+  count_bundle "$log/e2e"
   report "end-to-end tests on a prefix reporting Windows XP" "$log/xp"
   grep '^check: ' "$log/xp"
   count_checks "$log/xp"
-  count_gtest "$log/xp"
+  count_bundle "$log/xp"
   for ((k = 0; k < soak_runs; ++k)); do
     report "soak, slice $k of $soak_runs" "$log/soak$k"
     grep -a '^soak: ' "$log/soak$k" | tr -d '\r'
-    count_gtest "$log/soak$k"
+    count_bundle "$log/soak$k"
   done
 fi
 report "release check" "$log/release"

@@ -4,8 +4,12 @@
 # wine_job LOG SUFFIX COMMAND...: runs COMMAND (a shell command or function that starts Wine programs)
 #   with WINEPREFIX="$WINEPREFIX-SUFFIX", copied from $WINEPREFIX when it does not exist yet, in a
 #   session of its own; its output goes to LOG and its exit status to LOG.rc.
-# count_cases LOG: adds the test cases that LOG reports to $passed and $failed.
-# The programs find the Win32 build in $VEXMORA_BIN (default build/win32/bin).
+# run_bundle ZIP ARGUMENTS...: within a wine_job, unpacks the test bundle ZIP into a fresh folder of the
+#   job's prefix and runs its run-tests.cmd with the ARGUMENTS there, as a Windows user would.
+# count_gtest LOG, count_ctest LOG, count_bundle LOG, count_checks LOG: add the test cases that LOG
+#   reports to $passed and $failed.
+# Test programs started from the Win32 build find the other programs in $VEXMORA_BIN (default
+# build/win32/bin); those of the bundle find them beside themselves.
 
 jobs_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 passed=${passed:-0}
@@ -33,6 +37,14 @@ wine_job() {
   echo $? >"$log.rc"
 }
 
+run_bundle() {
+  local zip=$1 folder="$WINEPREFIX/drive_c/vexmora-tests"
+  shift
+  rm -rf "$folder"
+  python3 -m zipfile -e "$zip" "$folder" || return 1
+  (cd "$folder" && env -u VEXMORA_BIN wine cmd /c run-tests.cmd "$@")
+}
+
 # Adds one case for a line "check: ok ..." or "check: FAILED ..." that a job prints itself.
 count_checks() {
   local ok bad
@@ -53,6 +65,19 @@ count_gtest() {
   passed=$((passed + ${ok:-0}))
   failed=$((failed + ${bad:-0}))
   if [ -z "$ok" ] || { [ "$rc" -ne 0 ] && [ -z "$bad" ]; }; then failed=$((failed + 1)); fi
+}
+
+# The bundle's run-tests.cmd ends with "tests: N passed, M failed". A run that ends without that line,
+# or fails with no case counted failed, counts as one failed case.
+count_bundle() {
+  local log=$1 rc line ok bad
+  rc=$(cat "$log.rc" 2>/dev/null || echo 1)
+  line=$(tr -d '\r' <"$log" | grep -E '^tests: [0-9]+ passed, [0-9]+ failed$' | tail -n 1)
+  ok=$(sed -nE 's/^tests: ([0-9]+) passed.*/\1/p' <<<"$line")
+  bad=$(sed -nE 's/.* ([0-9]+) failed$/\1/p' <<<"$line")
+  passed=$((passed + ${ok:-0}))
+  failed=$((failed + ${bad:-0}))
+  if [ -z "$line" ] || { [ "$rc" -ne 0 ] && [ "${bad:-0}" -eq 0 ]; }; then failed=$((failed + 1)); fi
 }
 
 # ctest ends with "P% tests passed, F tests failed out of T".

@@ -183,7 +183,7 @@ TEST_F(AttachedToGame, TheHookedRoutinePublishesEachOpenedItemAndInitStaysOff) {
     EXPECT_TRUE(editor.Enabled(Control::CmdRead));
   }
   editor.AltKey('i');
-  EXPECT_FALSE(editor.WaitBox(QuietPeriod));
+  EXPECT_TRUE(NoBox(editor));
   EXPECT_FALSE(editor.Enabled(Control::CmdInit));
 }
 

@@ -175,7 +175,7 @@ TEST_F(Editing, ADoubleClickOnTheEmptyListOfAMedicineOpensNoBox) {
   const RECT list = WindowRect(editor.Find(Control::lstItem));
   ASSERT_TRUE(BringToForeground(editor.Window()));
   MouseClick(editor.Window(), {(list.left + list.right) / 2, list.top + 10}, 2);
-  EXPECT_FALSE(editor.WaitBox(QuietPeriod));
+  EXPECT_TRUE(NoBox(editor));
   EXPECT_TRUE(editor.Entries(Control::lstItem).empty());
   EXPECT_TRUE(editor.Enabled(Control::FrmHero));
   EXPECT_EQ(editor.Text(Label1(0)), "物品种类:药品");

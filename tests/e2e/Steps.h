@@ -28,8 +28,8 @@ using Bytes = std::vector<std::uint8_t>;
 // How long an effect that must come is waited for: generous, since a loaded machine is slow and the
 // wait ends as soon as the effect shows.
 inline constexpr auto EffectTimeout = std::chrono::seconds(20);
-// How long the editor is watched for a box or a change that must not come after real input, whose
-// handling cannot be awaited otherwise. Too short a watch can only let a fault pass, never fail a test.
+// How long the editor is watched for an exit or a change that must not come, where what would cause it
+// cannot be awaited. Too short a watch can only let a fault pass, never fail a test.
 inline constexpr auto QuietPeriod = std::chrono::milliseconds(500);
 
 // How a button is pressed: a posted BM_CLICK, a real mouse click, or its access key with Alt.
@@ -69,8 +69,8 @@ std::optional<Box> PressAndConfirm(EditorDriver& editor, Control button);
 // Closes the box with OK; true when no other box follows it.
 bool CloseLast(EditorDriver& editor, const Box& box);
 // Once the editor answers again: true when it shows no box, not even one about to show. For the boxes
-// that follow a box closed or a handler that ran; after a posted click or real input, which may still
-// be on its way, watch with WaitBox(QuietPeriod) instead.
+// that follow a box closed, a handler that ran or real input (which the driver returns from only once
+// the editor has read it); not after a posted click, which may still be on its way.
 bool NoBox(const EditorDriver& editor);
 // The editor still runs, answers messages and shows no box.
 bool Answers(const EditorDriver& editor);

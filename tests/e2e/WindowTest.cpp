@@ -211,7 +211,7 @@ TEST(Window, LockedFrameTakesNoClicksAndLooksGreyed) {
                           Control::cbItemColor, Control::ckBow, Control::txtBowSpd}) {
     SCOPED_TRACE(LayoutOf(control).name);
     editor.ClickAt(control);
-    EXPECT_FALSE(editor.WaitBox(QuietPeriod));
+    EXPECT_TRUE(NoBox(editor));
     EXPECT_NE(editor.Focus(), editor.Find(control));
   }
   EXPECT_EQ(editor.CheckState(Control::ckBow), BST_UNCHECKED);
@@ -226,7 +226,7 @@ TEST(Window, AccessKeysPressOnlyEnabledButtons) {
   EditorDriver editor;
   editor.AltKey('r');
   editor.AltKey('s');
-  EXPECT_FALSE(editor.WaitBox(QuietPeriod));
+  EXPECT_TRUE(NoBox(editor));
   EXPECT_FALSE(editor.Enabled(Control::CmdSave));
   EXPECT_FALSE(editor.Enabled(Control::FrmHero));
 
@@ -286,11 +286,16 @@ TEST(Window, CloseBoxAndAltF4EndTheRunWithoutAsking) {
 
 TEST(Window, ForumLinkIsRedAndOpensTheAddress) {
   const std::wstring log = OpenedLog();
-  ASSERT_FALSE(log.empty()) << "VEXMORA_OPENED_LOG names no file";
-  DeleteFileW(log.c_str());
+  if (UnderWine()) {
+    ASSERT_FALSE(log.empty()) << "VEXMORA_OPENED_LOG names no file";
+    DeleteFileW(log.c_str());
+  }
   EditorDriver editor;
   editor.Keys({});
   EXPECT_TRUE(WaitUntil([&] { return CountPixels(editor.Find(Control::Label2), Red) > 20; }, EffectTimeout));
+  if (!UnderWine())
+    GTEST_SKIP() << "a click would open this machine's browser; the address it opens is checked under Wine, "
+                    "where a stand-in browser notes it";
   editor.ClickAt(Control::Label2);
   EXPECT_TRUE(WaitUntil([&] { return !ReadWholeFile(log).empty(); }, EffectTimeout));
   EXPECT_EQ(ReadWholeFile(log), ShellUrl(ForumAddress) + "\n");
@@ -335,8 +340,9 @@ TEST_F(WindowWithItem, TabWalksEveryUsableControlInTheTablesOrder) {
 
   // Alt+I no longer reaches the disabled "初始化(&I)"; Alt+S saves.
   editor.AltKey('i');
-  EXPECT_FALSE(editor.WaitBox(QuietPeriod));
+  EXPECT_TRUE(NoBox(editor));
   editor.AltKey('s');
+  EXPECT_FALSE(NoBox(editor));
   const auto saved = editor.WaitBox();
   ASSERT_TRUE(saved);
   EXPECT_TRUE(editor.Press(*saved, IDOK));

@@ -47,7 +47,8 @@ class EditorDriver {
 
   // Input. Click posts BM_CLICK and returns at once; Keys, AltKey, KeyWith, Type, DoubleClickEntry, ClickAt
   // and Tick bring the editor (or the box it shows) to the foreground and send real input with SendInput.
-  // Input is handled asynchronously: wait for its effect (WaitBox, WaitUntil) before checking it.
+  // A posted click is handled asynchronously: wait for its effect (WaitBox, WaitUntil) before checking
+  // it. Real input returns once the editor has read it: a box it opens exists by then (NoBox can tell).
   void Click(Control button);
   void Keys(const std::vector<WORD>& virtualKeys);     // each key pressed and released in turn
   void AltKey(char letter);                            // Alt + letter
@@ -60,7 +61,7 @@ class EditorDriver {
   void Tick(Control box);                // clicks the check box with the mouse
   HWND Focus() const;                    // the editor's focused control
   // Returns once the editor's thread answers a message: a handler that was running has ended, or shows
-  // a box. Posted clicks and real input that are still queued may come after.
+  // a box. Posted clicks that are still queued may come after.
   void Idle() const;
 
   // Boxes. WaitBox waits for a message box or the input box owned by the editor.

@@ -26,6 +26,8 @@ std::wstring ProgramFolder() {
   return self.substr(0, self.find_last_of(L"\\/"));
 }
 
+bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
 TempFolder::TempFolder() {
   static std::atomic<int> counter;
   WCHAR temp[MAX_PATH];

@@ -9,6 +9,9 @@
 // its drive path), or else the folder of the running test program.
 std::wstring ProgramFolder();
 
+// Whether the tests run under Wine rather than on Windows: Wine's ntdll says its version.
+bool UnderWine();
+
 // A new empty folder under the system's temporary folder; removed with its files when destroyed.
 class TempFolder {
  public:

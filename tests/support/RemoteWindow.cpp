@@ -48,14 +48,6 @@ BOOL CALLBACK MatchBox(HWND window, LPARAM context) {
 
 bool IsList(HWND window) { return ClassOf(window) == "ListBox"; }
 
-// The window's thread answers again after the input. That says nothing about whether the input has
-// been handled (a thread takes sent messages before input): callers wait for the input's effect. The
-// input may have closed the window; then there is nothing to wait for.
-void Settle(HWND window) {
-  DWORD_PTR result;
-  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, AnswerMilliseconds, &result);
-}
-
 bool IsExtended(WORD key) {
   switch (key) {
     case VK_LEFT:
@@ -87,6 +79,37 @@ void Send(std::vector<INPUT> inputs) {
   if (SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) {
     throw std::runtime_error("SendInput refused the input");
   }
+}
+
+// A virtual key that no keyboard has and no program acts on.
+constexpr WORD MarkerKey = 0xE8;
+
+// Sends the input and returns once the window's thread has read it, and so has handled it, or has
+// opened a box on the way (whose own loop reads what follows). No message can tell, since a thread
+// takes sent and posted messages before input; a key pressed after the input can: the thread's key
+// state shows it down once the thread has read it, and this thread shares that state while attached to
+// the thread's input. (The toggle bit cannot tell: a key peeked at and then taken may toggle it twice.)
+// Attaching resets the key state, so it comes before the input. When the window is not in the
+// foreground, where the input goes, only a message round trip is waited for. The input may close the
+// window; then there is nothing to wait for.
+void SendAndSettle(HWND window, const std::vector<INPUT>& inputs) {
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  const bool attached = thread && GetWindowThreadProcessId(GetForegroundWindow(), nullptr) == thread &&
+                        AttachThreadInput(GetCurrentThreadId(), thread, TRUE);
+  Send(inputs);
+  if (attached) {
+    const auto read = [&](bool down) {
+      WaitUntil([&] { return !IsWindow(window) || bool(GetKeyState(MarkerKey) & 0x80) == down; },
+                ForegroundTimeout);
+    };
+    Send({Key(MarkerKey, false)});
+    read(true);
+    Send({Key(MarkerKey, true)});
+    read(false);
+    AttachThreadInput(GetCurrentThreadId(), thread, FALSE);
+  }
+  DWORD_PTR result;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, AnswerMilliseconds, &result);
 }
 
 // Pixels drawn by `paint` into a fresh 32-bit bitmap, row by row, as 0x00RRGGBB values.
@@ -192,6 +215,17 @@ std::string IconOf(HWND box) {
                                     : ("a window of class " + ClassOf(over) + " is on top").c_str());
   }
   return name;
+}
+
+// Windows lets a program that is not in the foreground bring a window forward only while it shares the
+// input of the foreground window's thread (the tests' program loses the foreground to each editor it
+// starts); Wine lets any program.
+void RequestForeground(HWND window) {
+  const DWORD self = GetCurrentThreadId();
+  const DWORD holder = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+  const bool attached = holder && holder != self && AttachThreadInput(self, holder, TRUE);
+  SetForegroundWindow(window);
+  if (attached) AttachThreadInput(self, holder, FALSE);
 }
 
 }  // namespace
@@ -338,7 +372,7 @@ bool BringToForeground(HWND window) {
       [&] {
         active = GetLastActivePopup(top);
         if (GetForegroundWindow() == active) return true;
-        if (polls++ % 25 == 0) SetForegroundWindow(active);
+        if (polls++ % 25 == 0) RequestForeground(active);
         return false;
       },
       ForegroundTimeout);
@@ -351,13 +385,14 @@ bool BringToForeground(HWND window) {
 }
 
 void PressKeys(HWND window, const std::vector<WORD>& virtualKeys) {
-  for (WORD key : virtualKeys) Send({Key(key, false), Key(key, true)});
-  Settle(window);
+  std::vector<INPUT> inputs;
+  for (WORD key : virtualKeys) inputs.insert(inputs.end(), {Key(key, false), Key(key, true)});
+  SendAndSettle(window, inputs);
 }
 
 void PressWithModifier(HWND window, WORD modifier, WORD virtualKey) {
-  Send({Key(modifier, false), Key(virtualKey, false), Key(virtualKey, true), Key(modifier, true)});
-  Settle(window);
+  SendAndSettle(window,
+                {Key(modifier, false), Key(virtualKey, false), Key(virtualKey, true), Key(modifier, true)});
 }
 
 void TypeText(HWND window, const std::string& text) {
@@ -371,8 +406,7 @@ void TypeText(HWND window, const std::string& text) {
       inputs.push_back(input);
     }
   }
-  if (!inputs.empty()) Send(inputs);
-  Settle(window);
+  SendAndSettle(window, inputs);
 }
 
 void MouseClick(HWND window, POINT screen, int clicks) {
@@ -389,7 +423,7 @@ void MouseClick(HWND window, POINT screen, int clicks) {
   move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   // The pointer comes to rest over the spot before the button goes down: sent in one batch with the
   // move, the first click of a Wine session was lost in about one run of three.
-  Send({move});
+  SendAndSettle(window, {move});
   const bool moved = WaitUntil(
       [&] {
         POINT now{};
@@ -397,7 +431,6 @@ void MouseClick(HWND window, POINT screen, int clicks) {
       },
       ForegroundTimeout);
   if (!moved) throw std::runtime_error("the pointer did not come to the spot to click");
-  Settle(window);
   std::vector<INPUT> inputs;
   for (int i = 0; i < clicks; ++i) {
     for (DWORD flag : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
@@ -407,8 +440,7 @@ void MouseClick(HWND window, POINT screen, int clicks) {
       inputs.push_back(button);
     }
   }
-  Send(inputs);
-  Settle(window);
+  SendAndSettle(window, inputs);
 }
 
 HWND FocusOf(HWND window) {

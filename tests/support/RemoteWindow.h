@@ -48,8 +48,8 @@ bool PressBoxButton(const Box& box, int buttonId,
                     std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
 // Real input through SendInput, to whatever window has the focus. Each returns once the window's thread
-// answers a message after the input; the input itself may still be on its way, so tests wait for its
-// effects.
+// has read the input and handled it, or opened a box on the way; handlers may still post work to
+// themselves, so tests wait for the input's effects.
 bool BringToForeground(HWND window);  // activates it; true once it is the foreground window
 void PressKeys(HWND window, const std::vector<WORD>& virtualKeys);  // each pressed and released in turn
 void PressWithModifier(HWND window, WORD modifier, WORD virtualKey);

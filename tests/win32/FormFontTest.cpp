@@ -222,6 +222,9 @@ TestRun RunOwnTest(const std::string& test, int dpi) {
 }
 
 TEST(FormFont, LongestValuesFitTheirBoxesAt96And144Dpi) {
+  if (!UnderWine())
+    GTEST_SKIP() << "Windows takes a new resolution only at the next sign-in; set the display's scale (150 % "
+                    "is 144 dpi), sign in again and run the tests once more";
   for (int dpi : {96, 144}) {
     const ScreenDpi screen(dpi);
     const TestRun run = RunOwnTest(FitTest, dpi);
