@@ -2,7 +2,7 @@
 # Builds the Win32 test programs and writes dist/Vexmora-<version>-tests.zip: the tests for a real
 # Windows machine. It holds the shipped Vexmora.exe (the release build's bytes, as in the release zip),
 # the stand-in game, the Win32 and end-to-end test programs, their runner and run-tests.cmd, which runs
-# them and ends with "tests: N passed, M failed" (docs/windows-tests.md). --built packs what the Win32
+# them and ends with "tests: N passed, M failed" (docs/testing.md). --built packs what the Win32
 # build holds without building it again. The members carry the commit's time (or SOURCE_DATE_EPOCH).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
