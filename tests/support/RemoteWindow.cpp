@@ -409,6 +409,31 @@ void TypeText(HWND window, const std::string& text) {
   SendAndSettle(window, inputs);
 }
 
+namespace {
+
+// The last click's spot and time. A click that comes within the double-click time and rectangle of the
+// one before is taken as the second half of a double click, which an edit box answers without taking
+// the focus: the focus may have moved elsewhere by keys since, so a single click waits that time out, as
+// a user's clicks are that far apart.
+struct LastClick {
+  POINT spot{};
+  DWORD tick = 0;
+  bool any = false;
+};
+LastClick lastClick;
+
+void WaitOutDoubleClick(POINT screen, int clicks) {
+  const DWORD doubleClickTime = GetDoubleClickTime();
+  const bool sameSpot = std::abs(screen.x - lastClick.spot.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                        std::abs(screen.y - lastClick.spot.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+  const DWORD since = GetTickCount() - lastClick.tick;
+  if (clicks == 1 && lastClick.any && sameSpot && since <= doubleClickTime)
+    Sleep(doubleClickTime - since + 1);
+  lastClick = {screen, GetTickCount(), true};
+}
+
+}  // namespace
+
 void MouseClick(HWND window, POINT screen, int clicks) {
   HWND under = WindowFromPoint(screen);
   if (under != window && !IsChild(window, under)) {
@@ -431,6 +456,7 @@ void MouseClick(HWND window, POINT screen, int clicks) {
       },
       ForegroundTimeout);
   if (!moved) throw std::runtime_error("the pointer did not come to the spot to click");
+  WaitOutDoubleClick(screen, clicks);
   std::vector<INPUT> inputs;
   for (int i = 0; i < clicks; ++i) {
     for (DWORD flag : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
