@@ -9,18 +9,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
-    { echo "release: not a git checkout; set SOURCE_DATE_EPOCH to the release's time" >&2; exit 1; }
-fi
-
-log=build/release-build.log
-mkdir -p build
-if ! { cmake --preset release && cmake --build --preset release; } >"$log" 2>&1; then
-  cat "$log" >&2
-  echo "release: the build failed" >&2
-  exit 1
-fi
+. scripts/zip-steps.sh
+zip_time release
+quiet_build release release
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
 mkdir -p dist

@@ -8,20 +8,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
-    { echo "test bundle: not a git checkout; set SOURCE_DATE_EPOCH to the bundle's time" >&2; exit 1; }
-fi
-
-if [ "${1:-}" != --built ]; then
-  log=build/test-bundle-build.log
-  mkdir -p build
-  if ! { cmake --preset win32 && cmake --build --preset win32; } >"$log" 2>&1; then
-    cat "$log" >&2
-    echo "test bundle: the Win32 build failed" >&2
-    exit 1
-  fi
-fi
+. scripts/zip-steps.sh
+zip_time "test bundle"
+[ "${1:-}" = --built ] || quiet_build test-bundle win32
 
 bin=build/win32/bin
 # The Win32 build copies the shipped exe beside the stand-in game; the bundle takes it from the release
