@@ -6,6 +6,7 @@
 #include "item/FieldWrites.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
+#include "item/ItemWriting.h"
 #include "item/MessageText.h"
 
 namespace {
@@ -95,7 +96,5 @@ void UndoLastSave(GameSession& game, FormControls& form, Dialogs& dialogs) {
           : FillIn(UndoneLeftText, {Count(now.toRestore.size()), Count(now.changedByGame)});
   game.history.DropNewest();
   dialogs.MsgBox(done, MessageStyle::Information, UndoneTitle);
-  DrawingHold hold(form);
-  form.SetEnabled(Control::CmdSave, false);
-  form.SetEnabled(Control::FrmHero, false);
+  ShowItemClosed(form);
 }
