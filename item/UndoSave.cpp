@@ -14,8 +14,8 @@ namespace {
 // What the record holds now, against what the save left in it.
 struct RecordNow {
   enum { Unreadable, OtherItem, SameItem } holds;
-  std::vector<const FieldChange*> toRestore;  // changed by the save and still as the save left them
-  int changedByGame = 0;                      // changed by the save, and by the game since
+  std::vector<const FieldChange*> toRestore{};  // changed by the save and still as the save left them
+  int changedByGame = 0;                        // changed by the save, and by the game since
 };
 
 RecordNow Look(GameMemory& memory, const SavedItem& save) {
