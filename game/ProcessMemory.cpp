@@ -11,13 +11,16 @@ void* AsPointer(GameAddress address) {
   return reinterpret_cast<void*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(address)));
 }
 
+bool Read(HANDLE process, GameAddress address, void* destination, SIZE_T size) {
+  SIZE_T read = 0;
+  return ReadProcessMemory(process, AsPointer(address), destination, size, &read) && read == size;
+}
+
 // Reads into a copy, so that a partial transfer cannot leave half a value in the destination.
 template <typename Value>
-bool Read(HANDLE process, GameAddress address, Value& destination) {
+bool ReadValue(HANDLE process, GameAddress address, Value& destination) {
   Value value{};
-  SIZE_T read = 0;
-  if (!ReadProcessMemory(process, AsPointer(address), &value, sizeof value, &read) || read != sizeof value)
-    return false;
+  if (!Read(process, address, &value, sizeof value)) return false;
   destination = value;
   return true;
 }
@@ -35,18 +38,15 @@ bool WriteOneByte(HANDLE process, GameAddress address, std::int32_t value) {
 }  // namespace
 
 bool ProcessMemory::ReadLong(GameAddress address, std::int32_t& destination) {
-  return Read(AsHandle(hGameProcess_.Handle()), address, destination);
+  return ReadValue(AsHandle(hGameProcess_.Handle()), address, destination);
 }
 
 bool ProcessMemory::ReadByte(GameAddress address, std::uint8_t& destination) {
-  return Read(AsHandle(hGameProcess_.Handle()), address, destination);
+  return ReadValue(AsHandle(hGameProcess_.Handle()), address, destination);
 }
 
 bool ProcessMemory::ReadBytes(GameAddress address, std::span<std::uint8_t> destination) {
-  SIZE_T read = 0;
-  return ReadProcessMemory(AsHandle(hGameProcess_.Handle()), AsPointer(address), destination.data(),
-                           destination.size(), &read) &&
-         read == destination.size();
+  return Read(AsHandle(hGameProcess_.Handle()), address, destination.data(), destination.size());
 }
 
 bool ProcessMemory::WriteLong(GameAddress address, std::int32_t value) {

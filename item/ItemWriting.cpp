@@ -115,6 +115,10 @@ void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
     return;
   }
   dialogs.MsgBox(SavedText, MessageStyle::Information, SavedTitle);
+  ShowItemClosed(form);
+}
+
+void ShowItemClosed(FormControls& form) {
   DrawingHold hold(form);
   form.SetEnabled(Control::CmdSave, false);
   form.SetEnabled(Control::FrmHero, false);

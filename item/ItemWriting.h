@@ -10,3 +10,7 @@
 // written: the item is saved whole or not at all. When the game has ended since attaching, says so and
 // detaches.
 void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs);
+
+// The window once a save, or the undo of one, has gone into the game: still attached, with no item
+// open, so that the item is read again to be seen as the game now holds it.
+void ShowItemClosed(FormControls& form);

@@ -6,6 +6,7 @@
 #include "item/FieldWrites.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
+#include "item/ItemWriting.h"
 #include "item/MessageText.h"
 
 namespace {
@@ -13,8 +14,8 @@ namespace {
 // What the record holds now, against what the save left in it.
 struct RecordNow {
   enum { Unreadable, OtherItem, SameItem } holds;
-  std::vector<const FieldChange*> toRestore;  // changed by the save and still as the save left them
-  int changedByGame = 0;                      // changed by the save, and by the game since
+  std::vector<const FieldChange*> toRestore{};  // changed by the save and still as the save left them
+  int changedByGame = 0;                        // changed by the save, and by the game since
 };
 
 RecordNow Look(GameMemory& memory, const SavedItem& save) {
@@ -95,7 +96,5 @@ void UndoLastSave(GameSession& game, FormControls& form, Dialogs& dialogs) {
           : FillIn(UndoneLeftText, {Count(now.toRestore.size()), Count(now.changedByGame)});
   game.history.DropNewest();
   dialogs.MsgBox(done, MessageStyle::Information, UndoneTitle);
-  DrawingHold hold(form);
-  form.SetEnabled(Control::CmdSave, false);
-  form.SetEnabled(Control::FrmHero, false);
+  ShowItemClosed(form);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "item/ItemRecord.h"
+#include "item/MessageText.h"
 
 // The template file (after the executable's directory), its section and the key of each attribute
 // ("ItemAttr" and the index).
@@ -19,10 +20,10 @@ inline constexpr std::string_view LoadDoneMessage = "读取成功完成!";
 inline constexpr std::string_view NoAttributesMessage = "此物品没有属性,无法使用模板!";
 inline constexpr std::string_view NoTemplateMessage = "还没有存盘的模板!";
 // A template that holds only some of the 47 keys: how many were loaded, and that the other entries stayed.
+inline constexpr std::string_view PartLoadedText = "模板中只有{}项属性,已读取这{}项,其余{}项属性保持不变!";
 inline std::string PartLoadedMessage(int loaded) {
   const std::string count = std::to_string(loaded);
-  return "模板中只有" + count + "项属性,已读取这" + count + "项,其余" + std::to_string(AttrCount - loaded) +
-         "项属性保持不变!";
+  return FillIn(PartLoadedText, {count, count, std::to_string(AttrCount - loaded)});
 }
 inline constexpr std::string_view FileNotReadMessage =
     "无法读取模板文件,请检查它是否被其他程序占用或不允许读取!";

@@ -222,7 +222,9 @@ TEST_P(UndoRefusalTest, WritesNothingAndKeepsTheSaveUnlessTheUserLetsItGo) {
   ExpectMessage(0, GetParam().text, MessageStyle::QuestionNoDefault, "撤销上次保存");
   EXPECT_TRUE(s.game.memory.Of(Op::WriteLong).empty());
   EXPECT_TRUE(s.history.Empty());
-  if (!changed.empty()) EXPECT_EQ(Weapon(), changed);
+  if (!changed.empty()) {
+    EXPECT_EQ(Weapon(), changed);
+  }
   EXPECT_EQ(s.hGameProcess.Handle(), AttachedHandle);
 }
 
