@@ -1,7 +1,7 @@
 #include "app/FormEvents.h"
 
 #include "app/FormTexts.h"
-#include "game/NotAttached.h"
+#include "game/DetachGame.h"
 #include "item/ItemRecord.h"
 #include "templates/TemplateCommands.h"
 
