@@ -13,5 +13,5 @@ std::string AttrFieldName(int index) {
 }
 
 std::string FieldMessage(std::string_view field, std::string_view problem) {
-  return std::string(field) + " " + std::string(problem);
+  return std::string(field) + std::string(problem);
 }

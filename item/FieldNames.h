@@ -9,5 +9,5 @@
 std::string BaseStatFieldName(int slot);
 // The attribute's name in quotes: 属性“攻击力”:
 std::string AttrFieldName(int index);
-// "field problem": the field's name, then what went wrong with it.
+// The field's name, which ends in its colon, then what went wrong with it: 攻击:溢出
 std::string FieldMessage(std::string_view field, std::string_view problem);

@@ -2,6 +2,7 @@
 
 #include "game/CmdInit.h"
 #include "game/DetachGame.h"
+#include "game/GameMessages.h"
 
 void AttachNewGame(GameSession& game, FormControls& form, Dialogs& dialogs) {
   game.history.Clear();
@@ -9,7 +10,9 @@ void AttachNewGame(GameSession& game, FormControls& form, Dialogs& dialogs) {
 }
 
 bool DetachEndedGame(GameSession& game, FormControls& form, Dialogs& dialogs, std::string_view title) {
-  if (!DetachEndedGame(game.platform, game.hGameProcess, form, dialogs, title)) return false;
+  if (!game.platform.ProcessEnded(game.hGameProcess.Handle())) return false;
+  dialogs.MsgBox(GameEndedMessage, MessageStyle::Error, title);
   game.history.Clear();
+  DetachGame(game.hGameProcess, form);
   return true;
 }

@@ -25,5 +25,7 @@ struct GameSession {
 // that is no longer attached, so none of them can be taken back any more.
 void AttachNewGame(GameSession& game, FormControls& form, Dialogs& dialogs);
 
-// DetachEndedGame for a handler of the item: a game that has ended also takes its saves with it.
+// For a read, a save or an undo that could not reach the game: when the attached game has ended, tells
+// the user under `title`, forgets its saves, which can no longer be taken back, and detaches. False while
+// the game still runs.
 bool DetachEndedGame(GameSession& game, FormControls& form, Dialogs& dialogs, std::string_view title);

@@ -18,8 +18,8 @@ inline constexpr std::string_view EditCaption = "数值更改";
 inline constexpr std::string_view SavedText = "写入成功完成!请查看效果吧!";
 inline constexpr std::string_view SavedTitle = "写入成功";
 inline constexpr std::string_view RefusedKindText = "无法修改此类物品!";
-inline constexpr std::string_view KindUnreadText =
-    "无法读取物品种类,游戏可能已关闭,或物品已不在原处!未写入任何数值,请重新读取物品!";
+inline constexpr std::string_view RecordUnreadText =
+    "无法读取游戏中的这件物品,游戏可能已关闭,或物品已不在原处!未写入任何数值,请重新读取物品!";
 inline constexpr std::string_view ItemChangedText = "游戏中的这件物品已经改变,未写入任何数值,请重新读取物品!";
 // Follows the name of the field whose write failed; then one of the two texts after it.
 inline constexpr std::string_view WriteFailedText = "写入失败,游戏可能已关闭,或物品已不在原处!";
@@ -30,18 +30,22 @@ inline constexpr std::string_view PartlyPutBackText = "有{}项数值未能恢�
 // item is named as KindName names it.
 inline constexpr std::string_view UndoMenuText = "撤销上次保存(&U)";
 inline constexpr std::string_view UndoTitle = "撤销上次保存";
-inline constexpr std::string_view UndoQuestionText =
-    "将把这件{}的{}项数值改回保存前的值,确定要撤销上次保存吗?";
-inline constexpr std::string_view UndoQuestionLeftText =
-    "将把这件{}的{}项数值改回保存前的值,另有{}项已被游戏改动,保持游戏中的值,确定要撤销上次保存吗?";
+// The question is put together from these, in this order: whose save it is when not the item on show's,
+// what goes back, what stays as the game has it, what becomes of edits on show, the question itself.
+inline constexpr std::string_view UndoOtherItemText = "上次保存的是另一件{},不是窗口中显示的物品!";
+inline constexpr std::string_view WeaponWithClassText = "武器(类别{})";
+inline constexpr std::string_view UndoQuestionText = "将把这件{}的{}项数值改回保存前的值,";
+inline constexpr std::string_view UndoLeftText = "另有{}项已被游戏改动,保持游戏中的值,";
+inline constexpr std::string_view UndoClosesEditsText = "窗口中的物品将被关闭,其中尚未保存的修改将会丢失,";
+inline constexpr std::string_view UndoAskText = "确定要撤销上次保存吗?";
 inline constexpr std::string_view UndoneTitle = "撤销成功";
 inline constexpr std::string_view UndoneText = "撤销成功完成!已将{}项数值改回保存前的值,请重新读取物品查看!";
 inline constexpr std::string_view UndoneLeftText =
     "撤销成功完成!已将{}项数值改回保存前的值,另有{}项已被游戏改动,保持游戏中的值,请重新读取物品查看!";
 inline constexpr std::string_view UndoNothingText =
-    "上次保存没有需要改回的数值:它没有改变任何数值,或改变的数值都已被游戏改动!已把它移出撤销列表!";
+    "上次保存改变的数值都已被游戏改动,没有需要改回的数值,已把它移出撤销列表!";
 inline constexpr std::string_view UndoChangedText =
-    "游戏中的这件物品在保存后已经改变,无法撤销上次保存,未写入任何数值!要把这次保存移出撤销列表吗?";
+    "游戏中的这件物品在保存后已经改变,或已换成另一件物品,无法撤销上次保存,未写入任何数值!要把这次保存移出撤销列表吗?";
 inline constexpr std::string_view UndoUnreadText =
     "无法读取游戏中的这件物品,物品可能已不在原处,无法撤销上次保存,未写入任何数值!要把这次保存移出撤销列表吗?";
 // Follows WriteFailedText when an undo stops and every field it wrote was put back.

@@ -1,8 +1,9 @@
 #include "item/ItemPass.h"
 
+#include <span>
+
 #include "game/Hook.h"
 #include "game/RunTimeError.h"
-#include "item/ItemRecord.h"
 
 namespace {
 
@@ -17,27 +18,21 @@ std::int32_t ReadAt(GameMemory& memory, GameAddress address) {
 ItemPass ReadPass(GameMemory& memory) {
   ItemPass pass;
   pass.itemBase = AddressSum(ReadAt(memory, ItemPtrSlot), ItemBaseOffset);
-  const auto field = [&](std::int64_t offset) { return ReadAt(memory, FieldAddress(pass.itemBase, offset)); };
+  const auto at = [&](std::int64_t offset) { return ReadAt(memory, FieldAddress(pass.itemBase, offset)); };
+  const auto readFields = [&](std::span<const ItemField> fields) {
+    for (const ItemField& field : fields)
+      if (const auto offset = FieldOffset(field, pass.shape)) pass.values[field.id] = at(*offset);
+  };
 
-  pass.kind = field(ItemKindOffset);
-  if (HasBaseStats(pass.kind)) {
-    pass.baseStats.emplace();
-    for (int slot = 0; slot < BaseStatCount; ++slot)
-      (*pass.baseStats)[slot] = field(BaseStatFieldOffset(slot));
+  pass.shape.kind = at(ItemKindOffset);
+  readFields(BaseStatFields());
+  readFields(AttrFields());
+  if (pass.shape.kind == Weapon) {
+    pass.weaponClass = at(WeaponClassOffset);
+    pass.shape.ranged = IsRanged(pass.weaponClass);
   }
-  if (const auto attrStart = AttrStart(pass.kind)) {
-    pass.attrs.reserve(AttrCount);
-    for (int index = 0; index < AttrCount; ++index)
-      pass.attrs.push_back(field(AttrFieldOffset(*attrStart, index)));
-  }
-  if (pass.kind == Weapon && IsRanged(field(WeaponClassOffset))) {
-    ArrowFields& arrows = pass.arrows.emplace();
-    arrows.head = field(ArrowHeadOffset);
-    arrows.pattern = field(ArrowPatternOffset);
-    arrows.speed = field(ArrowSpeedOffset);
-    arrows.pierce = field(ArrowPierceOffset);
-  }
-  pass.colorIndex = field(ColorIndexOffset);
+  readFields(ArrowFields());
+  readFields({&ColourField(), 1});
   return pass;
 }
 

@@ -4,36 +4,39 @@
 #include <string>
 
 #include "item/AttrEntry.h"
-#include "item/ChoiceValue.h"
+#include "item/ItemFields.h"
 #include "item/ItemMessages.h"
 #include "item/ItemPass.h"
 
 namespace {
 
+// What the boxes show for an item without base stats.
 constexpr std::string_view NoBaseStat = "0";
 
-void ShowBaseStats(FormControls& form, const ItemPass& pass) {
-  for (int slot = 0; slot < BaseStatCount; ++slot)
-    form.SetText(txtItemNum(slot),
-                 pass.baseStats ? std::to_string((*pass.baseStats)[slot]) : std::string(NoBaseStat));
+void ShowBaseStats(FormControls& form, ItemState& state, const ItemPass& pass) {
+  for (const ItemField& field : BaseStatFields()) {
+    if (const auto value = pass.values[field.id])
+      ShowValue(form, state, field, *value);
+    else
+      form.SetText(FieldControl(field), NoBaseStat);
+  }
 }
 
+// The list is made anew, one entry per attribute the item has.
 void ShowAttrs(FormControls& form, const ItemPass& pass) {
   form.SetRedraw(Control::lstItem, false);
   form.Clear(Control::lstItem);
-  for (int index = 0; index < int(pass.attrs.size()); ++index)
-    form.AddItem(Control::lstItem, AttrEntry(index, std::to_string(pass.attrs[index])));
+  for (const ItemField& field : AttrFields())
+    if (const auto value = pass.values[field.id])
+      form.AddItem(Control::lstItem, AttrEntry(field.index, std::to_string(*value)));
   form.SetRedraw(Control::lstItem, true);
 }
 
 // Other kinds leave the arrow controls as they were; only the frame changes.
 void ShowArrows(FormControls& form, ItemState& state, const ItemPass& pass) {
-  form.SetEnabled(Control::frmBow, pass.arrows.has_value());
-  if (!pass.arrows) return;
-  ShowChoice(form, ArrowHeadChoice, pass.arrows->head);
-  ShowChoice(form, ArrowPatternChoice, pass.arrows->pattern);
-  form.SetText(Control::txtBowSpd, std::to_string(pass.arrows->speed));
-  ShowArrowPierce(form, state, pass.arrows->pierce);
+  form.SetEnabled(Control::frmBow, pass.shape.ranged);
+  for (const ItemField& field : ArrowFields())
+    if (const auto value = pass.values[field.id]) ShowValue(form, state, field, *value);
 }
 
 }  // namespace
@@ -47,14 +50,15 @@ void CmdRead_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
   }
   ItemState& state = game.state;
   DrawingHold hold(form);
-  form.SetText(Label1(0), KindCaption(pass->kind));
-  ShowBaseStats(form, *pass);
+  form.SetText(Label1(0), KindCaption(pass->shape.kind));
+  ShowBaseStats(form, state, *pass);
   ShowAttrs(form, *pass);
   ShowArrows(form, state, *pass);
-  ShowChoice(form, ItemColorChoice, pass->colorIndex);
+  ShowValue(form, state, ColourField(), *pass->values[ColourField().id]);
   state.ItemBase = pass->itemBase;
-  state.shownKind = pass->kind;
-  state.shownRanged = pass->arrows.has_value();
+  state.shown = pass->shape;
+  state.shownClass = pass->weaponClass;
+  state.asRead = pass->values;
   form.SetEnabled(Control::CmdSave, true);
   form.SetEnabled(Control::FrmHero, true);
 }

@@ -17,6 +17,8 @@ inline constexpr std::int32_t ColorIndexOffset = 24;
 inline constexpr std::int32_t BaseStatOffset = 144;  // BaseStat(i) at BaseStatOffset + BaseStatStride * i
 inline constexpr std::int32_t BaseStatStride = 4;
 inline constexpr int BaseStatCount = 23;
+// The base stat that the game itself wears down in play: the current durability, "耐久:".
+inline constexpr int DurabilitySlot = 11;
 inline constexpr std::int32_t AttrStride = 12;  // AttrValue(h) at AttrStart(kind) + AttrStride * h
 inline constexpr int AttrCount = 47;
 inline constexpr std::int32_t ArrowHeadOffset = 252;
@@ -64,6 +66,13 @@ constexpr bool HasBaseStats(std::int32_t kind) { return kind == Weapon || kind =
 
 // Weapon classes 4 and 5 shoot arrows; the class means nothing for other kinds.
 constexpr bool IsRanged(std::int32_t weaponClass) { return weaponClass == 4 || weaponClass == 5; }
+
+// What a record holds as far as its fields go: the kind and, for a weapon, whether it shoots arrows.
+struct ItemShape {
+  std::int32_t kind = Weapon;
+  bool ranged = false;
+  bool operator==(const ItemShape&) const = default;
+};
 
 constexpr std::string_view KindCaption(std::int32_t kind) {
   switch (kind) {

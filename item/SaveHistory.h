@@ -1,30 +1,30 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "game/GameMemory.h"
+#include "item/ItemFields.h"
+#include "item/RecordBlock.h"
 
 // One field of the record that a save writes: what the game held just before and what the save put in.
 struct FieldChange {
-  std::string name;  // as the messages name it: 攻击:, 属性“攻击力”:
+  ItemField field;
   std::int32_t offset;
   GameAddress address;
   std::int32_t before;
   std::int32_t after;
-  // Attribute values tell the item apart from another one that the game has put in the same record.
-  bool attribute;
 
   bool Changed() const { return before != after; }
 };
 
-// One save that went through, with everything needed to take it back.
+// One save that changed the game, with everything needed to take it back: the record as the save found
+// it, and the fields that the save has left changed in it.
 struct SavedItem {
   GameAddress itemBase;
-  std::int32_t kind;
-  bool ranged;  // a weapon of a class that shoots arrows
+  ItemShape shape;
+  RecordBlock found;
   std::vector<FieldChange> fields;
 };
 
@@ -33,9 +33,9 @@ class SaveHistory {
  public:
   void Push(SavedItem save) { saves_.push_back(std::move(save)); }
   bool Empty() const { return saves_.empty(); }
-  std::size_t Size() const { return saves_.size(); }
   // Only while not Empty.
   const SavedItem& Newest() const { return saves_.back(); }
+  SavedItem& Newest() { return saves_.back(); }
   void DropNewest() { saves_.pop_back(); }
   void Clear() { saves_.clear(); }
 

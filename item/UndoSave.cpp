@@ -1,5 +1,7 @@
 #include "item/UndoSave.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,26 +10,41 @@
 #include "item/ItemRecord.h"
 #include "item/ItemWriting.h"
 #include "item/MessageText.h"
+#include "item/ValueChanges.h"
 
 namespace {
 
-// What the record holds now, against what the save left in it.
+// What the record holds now, against what the save found and left in it.
 struct RecordNow {
   enum { Unreadable, OtherItem, SameItem } holds;
   std::vector<const FieldChange*> toRestore{};  // changed by the save and still as the save left them
   int changedByGame = 0;                        // changed by the save, and by the game since
 };
 
+constexpr std::int32_t FieldSize = 4;
+
+// The bytes of the block that must be as the save found them for the record to hold the same item: all
+// but the fields the save changed and, for the kinds that have it, the durability the game wears down.
+std::array<bool, RecordBlock::End> Compared(const SavedItem& save) {
+  std::array<bool, RecordBlock::End> compared{};
+  std::fill(compared.begin() + RecordBlock::First, compared.end(), true);
+  const auto skip = [&](std::int32_t offset) {
+    std::fill_n(compared.begin() + offset, FieldSize, false);
+  };
+  for (const FieldChange& field : save.fields) skip(field.offset);
+  if (HasBaseStats(save.shape.kind)) skip(BaseStatOffset + BaseStatStride * DurabilitySlot);
+  return compared;
+}
+
 RecordNow Look(GameMemory& memory, const SavedItem& save) {
-  const auto block = RecordBlock::Read(memory, save.itemBase, RecordBlock::EndOf(save.fields));
+  const auto block = RecordBlock::Read(memory, save.itemBase);
   if (!block) return {RecordNow::Unreadable};
-  if (!block->Holds(save.kind, save.ranged)) return {RecordNow::OtherItem};
+  const std::array<bool, RecordBlock::End> compared = Compared(save);
+  for (std::int32_t offset = RecordBlock::First; offset < RecordBlock::End; ++offset)
+    if (compared[offset] && block->Byte(offset) != save.found.Byte(offset)) return {RecordNow::OtherItem};
   RecordNow now{RecordNow::SameItem};
   for (const FieldChange& field : save.fields) {
-    const bool asSaved = block->Long(field.offset) == field.after;
-    if (field.attribute && !asSaved) return {RecordNow::OtherItem};
-    if (!field.Changed()) continue;
-    if (asSaved)
+    if (block->Long(field.offset) == field.after)
       now.toRestore.push_back(&field);
     else
       ++now.changedByGame;
@@ -62,13 +79,33 @@ bool Refused(GameSession& game, FormControls& form, Dialogs& dialogs, const Reco
   return true;
 }
 
-bool Confirmed(Dialogs& dialogs, const SavedItem& save, const RecordNow& now) {
-  const std::string_view kind = KindName(save.kind);
-  const std::string question =
-      now.changedByGame == 0
-          ? FillIn(UndoQuestionText, {kind, Count(now.toRestore.size())})
-          : FillIn(UndoQuestionLeftText, {kind, Count(now.toRestore.size()), Count(now.changedByGame)});
+// The saved item as the question names it: the kind, and a weapon's class.
+std::string SavedItemName(const SavedItem& save) {
+  if (save.shape.kind != Weapon) return std::string(KindName(save.shape.kind));
+  return FillIn(WeaponWithClassText, {std::to_string(save.found.Long(WeaponClassOffset))});
+}
+
+// Asks, saying which item the save is of, what goes back and what stays, and what becomes of the item
+// on show: an undo closes it, and with it any edit not yet saved.
+bool Confirmed(const GameSession& game, const FormControls& form, Dialogs& dialogs, const SavedItem& save,
+               const RecordNow& now) {
+  std::string question;
+  if (save.itemBase != game.state.ItemBase) question += FillIn(UndoOtherItemText, {SavedItemName(save)});
+  question += FillIn(UndoQuestionText, {KindName(save.shape.kind), Count(now.toRestore.size())});
+  if (now.changedByGame > 0) question += FillIn(UndoLeftText, {Count(now.changedByGame)});
+  if (ShowsEdits(form, game.state)) question += UndoClosesEditsText;
+  question += UndoAskText;
   return dialogs.MsgBox(question, MessageStyle::QuestionNoDefault, UndoTitle);
+}
+
+// After an undo that stopped part-way, the save keeps only the fields that still hold what it wrote:
+// those whose undo was put back, and those not reached.
+void ForgetRestored(SavedItem& save, const std::vector<const FieldChange*>& restored) {
+  std::vector<std::int32_t> offsets;
+  for (const FieldChange* field : restored) offsets.push_back(field->offset);
+  std::erase_if(save.fields, [&](const FieldChange& field) {
+    return std::find(offsets.begin(), offsets.end(), field.offset) != offsets.end();
+  });
 }
 
 }  // namespace
@@ -79,15 +116,18 @@ void UndoLastSave(GameSession& game, FormControls& form, Dialogs& dialogs) {
   if (!CanUndoSave(game)) return;
   const SavedItem& save = game.history.Newest();
   const RecordNow asked = Look(game.memory, save);
-  if (Refused(game, form, dialogs, asked) || !Confirmed(dialogs, save, asked)) return;
+  if (Refused(game, form, dialogs, asked) || !Confirmed(game, form, dialogs, save, asked)) return;
   // The game ran on while the question was open: what is written back is decided on the record as it
   // is right now.
   const RecordNow now = Look(game.memory, save);
   if (Refused(game, form, dialogs, now)) return;
   const WriteOutcome outcome = WriteFields(game.memory, now.toRestore, WriteDirection::Undo);
   if (outcome.failed) {
+    const std::string message = FailedWriteMessage(outcome, UndoKeptText);
+    // The fields whose undo could not be put back hold their value from before the save again.
+    ForgetRestored(game.history.Newest(), outcome.notPutBack);
     if (!DetachEndedGame(game, form, dialogs, UndoTitle))
-      dialogs.MsgBox(FailedWriteMessage(outcome, UndoKeptText), MessageStyle::Error, UndoTitle);
+      dialogs.MsgBox(message, MessageStyle::Error, UndoTitle);
     return;
   }
   const std::string done =

@@ -135,7 +135,7 @@ TEST_F(RecordGone, MovedSinceTheReadTheSaveFailsAndTheNewRecordIsUntouched) {
   ASSERT_NE(game.MoveItem(BowRecord), 0u);
   ASSERT_TRUE(game.ReadBytes(oldAddress, 4).empty());
 
-  ExpectErrorAndNothingElse(editor, Press(editor, Control::CmdSave), {std::string(KindUnreadText)});
+  ExpectErrorAndNothingElse(editor, Press(editor, Control::CmdSave), {std::string(RecordUnreadText)});
   EXPECT_EQ(AllRecords(game), before);
   EXPECT_TRUE(editor.Usable(Control::CmdSave));
 

@@ -24,11 +24,16 @@ namespace steps {
 // A value as a save converts it: the number, or the run-time error that stops the save there.
 using SaveValue = std::variant<std::int32_t, RunTimeErrorKind>;
 
+// The two failures differ only in their descriptions.
+inline RunTimeErrorKind KindOf(const RunTimeError& error) {
+  return error.what() == std::string(OverflowText) ? RunTimeErrorKind::Overflow : RunTimeErrorKind::TypeMismatch;
+}
+
 inline SaveValue Converted(const std::string& text) {
   try {
     return TextToLong(text);
   } catch (const RunTimeError& error) {
-    return error.Kind();
+    return KindOf(error);
   }
 }
 
@@ -36,7 +41,7 @@ inline SaveValue EntryConverted(const std::string& entry) {
   try {
     return EntryValue(entry);
   } catch (const RunTimeError& error) {
-    return error.Kind();
+    return KindOf(error);
   }
 }
 

@@ -404,7 +404,7 @@ class Soak {
       for (const Typed& attr : window_.attrs) template_.push_back(std::get<std::int32_t>(attr.value));
     } else {
       if (!box) return Mismatch("no box for a template that cannot be saved");
-      Expect(box->icon == "error" && box->text.rfind(bad + " ", 0) == 0,
+      Expect(box->icon == "error" && box->text.rfind(bad, 0) == 0,
              "saving the template said " + box->text);
       Expect(CloseLast(editor_, *box), "another box followed " + box->text);
     }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "e2e/Steps.h"
@@ -106,10 +108,14 @@ struct Undoing : testing::Test {
     return menu && IsWindowVisible(menu) ? menu : nullptr;
   }
 
-  // Checks the question of an undo that changes `count` fields of `kind` back and answers it.
-  void ExpectQuestionAndAnswer(const std::optional<Box>& box, std::int32_t kind, int count, int answer) {
+  // Checks the question of an undo that changes `count` fields of `kind` back and answers it; `whose`
+  // names the saved item when it is not the item on show.
+  void ExpectQuestionAndAnswer(const std::optional<Box>& box, std::int32_t kind, int count, int answer,
+                               std::string_view whose = {}) {
     ASSERT_TRUE(box) << "no question";
-    EXPECT_EQ(box->text, FillIn(UndoQuestionText, {KindName(kind), std::to_string(count)}));
+    const std::string other = whose.empty() ? std::string() : FillIn(UndoOtherItemText, {whose});
+    EXPECT_EQ(box->text, other + FillIn(UndoQuestionText, {KindName(kind), std::to_string(count)}) +
+                             std::string(UndoAskText));
     EXPECT_EQ(box->title, UndoTitle);
     EXPECT_EQ(box->icon, "question");
     EXPECT_EQ(box->buttons, (std::vector<int>{IDYES, IDNO}));
@@ -184,12 +190,44 @@ TEST_F(Undoing, SavesOfTwoItemsGoBackNewestFirst) {
   ExpectQuestionAndAnswer(CtrlZ(), Armour, 3, IDYES);
   ExpectUndone(3);
   EXPECT_EQ(Differences(bowSaved, AllRecords(game)), "");
-  ExpectQuestionAndAnswer(CtrlZ(), Weapon, 3, IDYES);
+  // The armour is still on show: the question says the bow's save is another item's.
+  ExpectQuestionAndAnswer(CtrlZ(), Weapon, 3, IDYES, FillIn(WeaponWithClassText, {"4"}));
   ExpectUndone(3);
   EXPECT_EQ(Differences(before, AllRecords(game)), "");
 
   editor.KeyWith(VK_CONTROL, 'Z');
   EXPECT_FALSE(editor.WaitBox(QuietPeriod)) << "nothing was left to take back";
+}
+
+// With the armour open and edited, the bow's save taken back: the question says whose save it is and
+// that the armour and its edits are closed; No keeps both, Yes does what it said.
+TEST_F(Undoing, OfAnotherItemWhileEditsAreOnShowAsksThenDoesWhatItSaid) {
+  const std::vector<Bytes> before = AllRecords(game);
+  OpenAndRead(game, editor, BowRecord);
+  EditAndSave("111");
+  const std::vector<Bytes> saved = AllRecords(game);
+  OpenAndRead(game, editor, ArmourRecord);
+  editor.SetText(txtItemNum(3), "abc");
+  editor.ClickAt(Control::lstItem);
+  const std::string question = FillIn(UndoOtherItemText, {FillIn(WeaponWithClassText, {"4"})}) +
+                               FillIn(UndoQuestionText, {KindName(Weapon), "3"}) +
+                               std::string(UndoClosesEditsText) + std::string(UndoAskText);
+
+  auto box = CtrlZ();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, question);
+  ASSERT_TRUE(editor.Press(*box, IDNO));
+  EXPECT_TRUE(NoBox(editor));
+  EXPECT_EQ(Differences(saved, AllRecords(game)), "");
+  EXPECT_EQ(editor.Text(txtItemNum(3)), "abc");
+  EXPECT_EQ(SettledButtons(editor, ItemOpen), ItemOpen);
+
+  box = CtrlZ();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, question);
+  ASSERT_TRUE(editor.Press(*box, IDYES));
+  ExpectUndone(3);
+  EXPECT_EQ(Differences(before, AllRecords(game)), "");
 }
 
 TEST_F(Undoing, IsRefusedOnceTheGameHasSwappedTheItemAwayAndTheUserDecidesWhetherItStays) {
@@ -252,3 +290,55 @@ TEST_F(Undoing, AGameThatHasEndedTakesItsSavesWithIt) {
 }
 
 }  // namespace
+
+// Two pairs of items that match in every field but one that tells them apart: a sword and an axe with the
+// same attributes, and two potions of one colour.
+struct UndoingAnotherItem : testing::Test {
+  enum { Sword, Axe, PotionA, PotionB };
+  static std::vector<ScenarioItem> Items() {
+    ScenarioItem sword = Equipment("长剑", Weapon, 50), axe = Equipment("战斧", Weapon, 50);
+    sword.Set(WeaponClassOffset, 6);
+    axe.Set(WeaponClassOffset, 7).Set(ColorIndexOffset, 2);
+    ScenarioItem potionA("体力药水"), potionB("精神药水");
+    potionA.Set(ItemKindOffset, Medicine).Set(ColorIndexOffset, 0).Set(400, 11);
+    potionB.Set(ItemKindOffset, Medicine).Set(ColorIndexOffset, 1).Set(400, 22);
+    return {sword, axe, potionA, potionB};
+  }
+
+  // Picks a colour and saves: all that changes in the item on show.
+  void SaveColour(int colour) {
+    editor.Select(Control::cbItemColor, colour);
+    const auto box = Press(editor, Control::CmdSave);
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->text == SavedText || box->text == RefusedKindText) << box->text;
+    ASSERT_TRUE(CloseLast(editor, *box));
+  }
+
+  Session session{Items()};
+  GameDriver& game = session.game;
+  EditorDriver& editor = session.editor;
+};
+
+// The game gives the saved record to the other item of its pair, which holds the colour the save wrote:
+// the undo refuses and writes nothing, whether the save stays in the list or leaves it.
+TEST_F(UndoingAnotherItem, IsRefusedForAnotherWeaponClassAndAnotherPotionOfTheSameColour) {
+  for (const auto [saved, other, colour] : {std::tuple{Sword, Axe, 2}, std::tuple{PotionA, PotionB, 1}}) {
+    SCOPED_TRACE(saved);
+    OpenAndRead(game, editor, saved);
+    SaveColour(colour);
+    ASSERT_TRUE(game.SwapItems(saved, other));
+    const std::vector<Bytes> swapped = AllRecords(game);
+    // The focus in the attribute list, outside the text boxes, while a potion stays open.
+    editor.ClickAt(Control::lstItem);
+    for (int answer : {IDNO, IDYES}) {
+      editor.KeyWith(VK_CONTROL, 'Z');
+      const auto question = editor.WaitBox(EffectTimeout);
+      ASSERT_TRUE(question) << "no question";
+      EXPECT_EQ(question->text, UndoChangedText);
+      EXPECT_EQ(question->defaultButton, IDNO);
+      ASSERT_TRUE(editor.Press(*question, answer));
+      EXPECT_TRUE(NoBox(editor));
+      EXPECT_EQ(Differences(swapped, AllRecords(game)), "");
+    }
+  }
+}

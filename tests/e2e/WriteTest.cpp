@@ -212,7 +212,7 @@ TEST_F(ItemWriting, LettersInABaseStatBoxStopTheSaveBeforeAnythingIsWritten) {
 
   auto box = Press(editor, Control::CmdSave);
   ASSERT_TRUE(box);
-  EXPECT_EQ(box->text, "魔命: 类型不匹配");
+  EXPECT_EQ(box->text, "魔命:类型不匹配");
   EXPECT_EQ(box->title, "Vexmora");
   EXPECT_EQ(box->icon, "error");
   EXPECT_EQ(box->buttons, std::vector<int>{IDOK});
@@ -256,7 +256,7 @@ TEST_F(ItemWriting, AnItemFreedOrAGameEndedAfterReadingGivesAnErrorAndNoSuccess)
   auto box = Press(editor, Control::CmdSave);
   ASSERT_TRUE(box);
   // Where the platform still reads the freed memory, it holds no armour any more.
-  EXPECT_TRUE(box->text == KindUnreadText || box->text == ItemChangedText) << box->text;
+  EXPECT_TRUE(box->text == RecordUnreadText || box->text == ItemChangedText) << box->text;
   EXPECT_EQ(box->title, "Vexmora");
   EXPECT_EQ(box->icon, "error");
   CloseExpectingItemOpen(*box);

@@ -15,7 +15,9 @@ inline void ExpectAgreement(const std::string& input, const std::function<std::i
   try {
     got.value = real();
   } catch (const RunTimeError& error) {
-    got.failure = error.Kind();
+    // The two failures differ only in their descriptions.
+    got.failure = error.what() == std::string(OverflowText) ? RunTimeErrorKind::Overflow
+                                                           : RunTimeErrorKind::TypeMismatch;
   }
   const bool same = got.value == expected.value && (got.value || got.failure == expected.failure);
   if (!same) {

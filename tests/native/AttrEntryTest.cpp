@@ -55,7 +55,8 @@ TEST_P(EntryValueTest, TakesTheTextAfterTheFirstSeparator) {
     EntryValue(c.entry);
     FAIL() << "no failure for \"" << c.entry << "\"";
   } catch (const RunTimeError& error) {
-    EXPECT_EQ(error.Kind(), c.failure);
+    EXPECT_EQ(error.what(),
+              std::string(c.failure == RunTimeErrorKind::Overflow ? OverflowText : TypeMismatchText));
   }
 }
 

@@ -108,6 +108,13 @@ struct ItemSession {
   GameSession session{platform, hGameProcess, game.memory, state, history};
 };
 
+// How many saves the list holds, newest first being the only way in.
+inline std::size_t SaveCount(SaveHistory history) {
+  std::size_t count = 0;
+  for (; !history.Empty(); history.DropNewest()) ++count;
+  return count;
+}
+
 // What the user sees of the item's controls, for comparing the window before and after a handler.
 struct FormSnapshot {
   std::vector<std::string> texts;

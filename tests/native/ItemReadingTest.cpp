@@ -248,7 +248,7 @@ TEST_P(ItemReadFailureTest, ShowsAnErrorAndChangesNothing) {
   EXPECT_NE(s.dialogs.messages[0].text.find("打开"), std::string::npos);
   EXPECT_TRUE(Snapshot(s.form) == before);
   EXPECT_EQ(s.state.ItemBase, state.ItemBase);
-  EXPECT_EQ(s.state.shownKind, state.shownKind);
+  EXPECT_EQ(s.state.shown, state.shown);
   // The game still runs: the editor stays attached to it.
   EXPECT_TRUE(s.platform.closed.empty());
   EXPECT_TRUE(s.form.Enabled(Control::CmdRead));

@@ -26,11 +26,12 @@ std::vector<Transfer> Transfers(const FakeGameMemory& memory) {
 }
 
 Transfer Written(std::uint32_t address, std::int32_t value) { return {Op::WriteLong, address, value, 4}; }
-// The one read of a save: the record from its kind to the end of the last field the save writes.
-Transfer BlockRead(std::uint32_t pointer, std::int32_t end) {
-  return {Op::ReadBytes, pointer + ItemKindOffset, 0, std::uint32_t(end - ItemKindOffset)};
+// The one read of a save, whatever the kind: the record from its kind to the end of a weapon's last
+// attribute, the last byte the editor knows of any record.
+Transfer BlockRead(std::uint32_t pointer) {
+  constexpr std::int32_t weaponEnd = WeaponAttrStart + 12 * 46 + 4;
+  return {Op::ReadBytes, pointer + ItemKindOffset, 0, std::uint32_t(weaponEnd - ItemKindOffset)};
 }
-constexpr std::int32_t WeaponEnd = WeaponAttrStart + 12 * 46 + 4;
 
 // The record's bytes, to compare before and after.
 std::vector<std::uint8_t> RecordBytes(const ItemGame& game) {
@@ -72,7 +73,7 @@ TEST(ItemWritingTest, ARangedWeaponGoesBackFieldByFieldInOrder) {
   // One read of the record, from the kind to the last attribute, before the first write: the kind and
   // the weapon class are checked and every field to be written kept.
   const std::uint32_t p = RecordAt;
-  std::vector<Transfer> expected = {BlockRead(p, WeaponEnd), Written(p + 24, 2)};
+  std::vector<Transfer> expected = {BlockRead(p), Written(p + 24, 2)};
   for (int slot = 0; slot < BaseStatCount; ++slot)
     expected.push_back(Written(p + 144 + 4 * slot, 500 + slot));
   for (int h = 0; h < AttrCount; ++h) expected.push_back(Written(p + 276 + 12 * h, -h - 1));
@@ -125,7 +126,7 @@ TEST_P(ItemKindWriteTest, WritesTheFieldsOfTheKindUnchanged) {
     EXPECT_EQ(write.value,
               write.address == RecordAt + 24 ? 1 : MarkOf(std::int32_t(write.address - RecordAt)));
   EXPECT_EQ(s.game.memory.Of(Op::ReadLong).size(), 0u);
-  EXPECT_EQ(Transfers(s.game.memory).front(), BlockRead(RecordAt, c.attrStart + 12 * 46 + 4));
+  EXPECT_EQ(Transfers(s.game.memory).front(), BlockRead(RecordAt));
   EXPECT_EQ(s.game.memory.Of(Op::ReadBytes).size(), 1u);
   EXPECT_EQ(s.dialogs.messages.at(0).title, "写入成功");
 }
@@ -196,12 +197,12 @@ TEST_P(ItemRefusedKindTest, WritesOnlyTheColourAndRefuses) {
   s.form.SetListIndex(Control::cbItemColor, 3);
   s.Save();
 
-  const std::vector<Transfer> expected = {BlockRead(RecordAt, ColorIndexOffset + 4),
+  const std::vector<Transfer> expected = {BlockRead(RecordAt),
                                           Written(RecordAt + 24, 3)};
   EXPECT_EQ(Transfers(s.game.memory), expected);
   // The colour write is a save of its own, which can be taken back.
-  ASSERT_EQ(s.history.Size(), 1u);
-  EXPECT_EQ(s.history.Newest().kind, GetParam());
+  ASSERT_EQ(SaveCount(s.history), 1u);
+  EXPECT_EQ(s.history.Newest().shape.kind, GetParam());
   ASSERT_EQ(s.history.Newest().fields.size(), 1u);
   EXPECT_EQ(s.history.Newest().fields[0].before, 1);
   EXPECT_EQ(s.history.Newest().fields[0].after, 3);
@@ -260,16 +261,16 @@ void EraseEntriesFrom(FakeForm& form, int first) {
 }
 
 const StopCase stops[] = {
-    {"letters in a box", [](FakeForm& f) { f.SetText(txtItemNum(3), "abc"); }, "回避: 类型不匹配"},
-    {"empty hidden box", [](FakeForm& f) { f.SetText(txtItemNum(12), ""); }, "基本属性12: 类型不匹配"},
-    {"box past the range", [](FakeForm& f) { f.SetText(txtItemNum(0), "2147483648"); }, "攻击: 溢出"},
+    {"letters in a box", [](FakeForm& f) { f.SetText(txtItemNum(3), "abc"); }, "回避:类型不匹配"},
+    {"empty hidden box", [](FakeForm& f) { f.SetText(txtItemNum(12), ""); }, "基本属性12:类型不匹配"},
+    {"box past the range", [](FakeForm& f) { f.SetText(txtItemNum(0), "2147483648"); }, "攻击:溢出"},
     {"letters in an entry", [](FakeForm& f) { f.SetListText(Control::lstItem, 10, "最大HP-x"); },
-     "属性“最大HP”: 类型不匹配"},
+     "属性“最大HP”:类型不匹配"},
     {"an entry past the range", [](FakeForm& f) { f.SetListText(Control::lstItem, 45, "透--2147483649"); },
-     "属性“透”: 溢出"},
-    {"a short list", [](FakeForm& f) { EraseEntriesFrom(f, 20); }, "属性“反射发生率”: 类型不匹配"},
+     "属性“透”:溢出"},
+    {"a short list", [](FakeForm& f) { EraseEntriesFrom(f, 20); }, "属性“反射发生率”:类型不匹配"},
     {"arrow speed, the last value but one", [](FakeForm& f) { f.SetText(Control::txtBowSpd, "快"); },
-     "箭支速度: 类型不匹配"},
+     "箭支速度:类型不匹配"},
 };
 
 class ItemSaveStopTest : public testing::TestWithParam<StopCase> {};
@@ -326,7 +327,7 @@ TEST_P(ItemSaveRefusedWriteTest, PutsBackWhatWasWrittenAndSaysTheItemIsAsItWas) 
 
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   EXPECT_EQ(s.dialogs.messages[0].text,
-            c.field + " 写入失败,游戏可能已关闭,或物品已不在原处!物品保持原样,没有数值被改变!");
+            c.field + "写入失败,游戏可能已关闭,或物品已不在原处!物品保持原样,没有数值被改变!");
   EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
   EXPECT_EQ(RecordBytes(s.game), before);
   // The writes that went through, the one refused, then the same fields again, newest first, with what
@@ -356,7 +357,7 @@ TEST(ItemWritingTest, AWriteFailingHalfWayThatCannotBePutBackSaysTheItemIsPartCh
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   EXPECT_EQ(
       s.dialogs.messages[0].text,
-      "步速: 写入失败,游戏可能已关闭,或物品已不在原处!有10项数值未能恢复,物品已部分改变,请重新读取物品!");
+      "步速:写入失败,游戏可能已关闭,或物品已不在原处!有10项数值未能恢复,物品已部分改变,请重新读取物品!");
   EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
   EXPECT_EQ(s.game.memory.Of(Op::WriteLong).size(), 21u);
   EXPECT_TRUE(s.history.Empty());
@@ -377,7 +378,7 @@ TEST(ItemWritingTest, AnUnreadableRecordStopsBeforeTheFirstWrite) {
     ASSERT_EQ(s->dialogs.messages.size(), 1u);
     EXPECT_EQ(s->dialogs.messages[0].style, MessageStyle::Error);
     EXPECT_EQ(s->dialogs.messages[0].text,
-              "无法读取物品种类,游戏可能已关闭,或物品已不在原处!未写入任何数值,请重新读取物品!");
+              "无法读取游戏中的这件物品,游戏可能已关闭,或物品已不在原处!未写入任何数值,请重新读取物品!");
     EXPECT_TRUE(s->form.Enabled(Control::CmdSave));
     EXPECT_TRUE(s->form.Enabled(Control::FrmHero));
   }
@@ -401,13 +402,13 @@ TEST(ItemWritingTest, AnAddressPastTheRangeIsAnOverflow) {
   const std::uint32_t pointer = 0x7FFFFFFFu - 80;
   ItemSession s{ItemGame(Weapon, pointer)};
   s.state.ItemBase = GameAddress(pointer + 72);
-  s.state.shownKind = Weapon;
+  s.state.shown = {Weapon, false};
   s.form.SetListIndex(Control::cbItemColor, 1);
   s.Save();
 
   EXPECT_TRUE(s.game.memory.log.empty());
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
-  EXPECT_EQ(s.dialogs.messages[0].text, "攻击: 溢出");
+  EXPECT_EQ(s.dialogs.messages[0].text, "攻击:溢出");
   EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
 }
 

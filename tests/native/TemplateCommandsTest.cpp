@@ -238,9 +238,9 @@ struct BadValue {
 };
 
 const BadValue badValues[] = {
-    {"letters", 30, "abc", "属性“队友HP”: 类型不匹配,模板没有存盘!"},
-    {"empty", 0, "", "属性“攻击力”: 类型不匹配,模板没有存盘!"},
-    {"too large", 46, "2147483648", "属性“机”: 溢出,模板没有存盘!"},
+    {"letters", 30, "abc", "属性“队友HP”:类型不匹配,模板没有存盘!"},
+    {"empty", 0, "", "属性“攻击力”:类型不匹配,模板没有存盘!"},
+    {"too large", 46, "2147483648", "属性“机”:溢出,模板没有存盘!"},
 };
 
 class SaveBadValueTest : public TemplateTest, public testing::WithParamInterface<BadValue> {};

@@ -87,7 +87,8 @@ TEST_P(TextToLongTest, ConvertsOrFails) {
     TextToLong(c.text);
     FAIL() << "no failure for \"" << c.text << "\"";
   } catch (const RunTimeError& error) {
-    EXPECT_EQ(error.Kind(), c.failure);
+    EXPECT_EQ(error.what(),
+              std::string(c.failure == RunTimeErrorKind::Overflow ? OverflowText : TypeMismatchText));
   }
 }
 

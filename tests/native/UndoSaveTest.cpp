@@ -17,7 +17,8 @@ namespace {
 using Op = FakeGameMemory::Op;
 
 constexpr std::uint32_t OtherRecordAt = 0x00B42000;
-constexpr std::int32_t DurabilityOffset = BaseStatOffset + 4 * 11;  // 耐久
+constexpr std::int32_t DurabilityOffset = BaseStatOffset + 4 * DurabilitySlot;  // 耐久
+constexpr std::int32_t Attr3Offset = WeaponAttrStart + 12 * 3;
 
 std::vector<std::uint8_t> RecordBytes(const FakeGameMemory& memory, std::uint32_t pointer) {
   std::vector<std::uint8_t> bytes;
@@ -101,9 +102,8 @@ TEST_F(UndoTest, TakesTheSaveBackFieldByFieldAfterAskingAndLeavesTheItemClosed) 
   EXPECT_EQ(blocks[0].address, RecordAt + ItemKindOffset);
   EXPECT_EQ(blocks[0].size, std::uint32_t(WeaponAttrStart + 12 * 46 + 4 - ItemKindOffset));
   EXPECT_EQ(s.game.memory.log.size(), 6u);
-  EXPECT_EQ(WrittenAddresses(),
-            (std::vector<std::uint32_t>{RecordAt + ColorIndexOffset, RecordAt + BaseStatOffset,
-                                        RecordAt + DurabilityOffset, RecordAt + WeaponAttrStart + 12 * 3}));
+  EXPECT_EQ(WrittenAddresses(), (std::vector<std::uint32_t>{RecordAt + ColorIndexOffset, RecordAt + BaseStatOffset,
+                                                            RecordAt + DurabilityOffset, RecordAt + Attr3Offset}));
   EXPECT_EQ(enabledWhileShown, (std::vector<bool>{true, true, true, true}));
   EXPECT_FALSE(s.form.Enabled(Control::CmdSave));
   EXPECT_FALSE(s.form.Enabled(Control::FrmHero));
@@ -120,7 +120,7 @@ TEST_F(UndoTest, SavesOfTwoItemsGoBackNewestFirst) {
   s.Save();
   Open(RecordAt);
   EditAndSave(2);
-  ASSERT_EQ(s.history.Size(), 3u);
+  ASSERT_EQ(SaveCount(s.history), 3u);
 
   const std::vector<std::string> kinds = {"武器", "防具", "武器"};
   const std::vector<std::vector<std::uint8_t>> weaponAfter = {weaponOnce, weaponOnce, weapon};
@@ -129,30 +129,41 @@ TEST_F(UndoTest, SavesOfTwoItemsGoBackNewestFirst) {
     SCOPED_TRACE(k);
     Undo();
     ASSERT_EQ(s.dialogs.messages.size(), 2u);
-    EXPECT_EQ(s.dialogs.messages[0].text.find("将把这件" + kinds[k]), 0u) << s.dialogs.messages[0].text;
+    EXPECT_NE(s.dialogs.messages[0].text.find("将把这件" + kinds[k]), std::string::npos)
+        << s.dialogs.messages[0].text;
     EXPECT_EQ(s.dialogs.messages[1].title, "撤销成功");
     EXPECT_EQ(Weapon(), weaponAfter[k]);
     EXPECT_EQ(Other(), armourAfter[k]);
-    EXPECT_EQ(s.history.Size(), kinds.size() - 1 - k);
+    EXPECT_EQ(SaveCount(s.history), kinds.size() - 1 - k);
   }
   Undo();
   EXPECT_TRUE(s.dialogs.messages.empty());
   EXPECT_TRUE(s.game.memory.log.empty());
 }
 
-TEST_F(UndoTest, AFieldTheGameChangedSinceIsLeftAsTheGameHasIt) {
+// A field the save changed and the game changed again keeps the game's value; so does the durability
+// the game wears down, which the save did not change.
+TEST_F(UndoTest, WhatTheGameChangedSinceIsLeftAsTheGameHasIt) {
   EditAndSave(6);
   s.game.Set(DurabilityOffset, 3);  // worn down in play
   Undo();
-  ExpectMessage(
-      0, "将把这件武器的3项数值改回保存前的值,另有1项已被游戏改动,保持游戏中的值,确定要撤销上次保存吗?",
-      MessageStyle::QuestionNoDefault, "撤销上次保存");
-  ExpectMessage(
-      1, "撤销成功完成!已将3项数值改回保存前的值,另有1项已被游戏改动,保持游戏中的值,请重新读取物品查看!",
-      MessageStyle::Information, "撤销成功");
+  ExpectMessage(0, "将把这件武器的3项数值改回保存前的值,另有1项已被游戏改动,保持游戏中的值,确定要撤销上次保存吗?",
+                MessageStyle::QuestionNoDefault, "撤销上次保存");
+  ExpectMessage(1, "撤销成功完成!已将3项数值改回保存前的值,另有1项已被游戏改动,保持游戏中的值,请重新读取物品查看!",
+                MessageStyle::Information, "撤销成功");
   EXPECT_EQ(s.game.Get(DurabilityOffset), 3);
   EXPECT_EQ(s.game.Get(BaseStatOffset), MarkOf(BaseStatOffset));
-  EXPECT_EQ(s.game.Get(WeaponAttrStart + 12 * 3), MarkOf(WeaponAttrStart + 12 * 3));
+  EXPECT_EQ(s.game.Get(Attr3Offset), MarkOf(Attr3Offset));
+
+  s.Read();
+  s.form.SetText(txtItemNum(0), "77");
+  s.Save();
+  s.game.Set(DurabilityOffset, 2);
+  Undo();
+  ExpectMessage(1, "撤销成功完成!已将1项数值改回保存前的值,请重新读取物品查看!", MessageStyle::Information,
+                "撤销成功");
+  EXPECT_EQ(s.game.Get(BaseStatOffset), MarkOf(BaseStatOffset));
+  EXPECT_EQ(s.game.Get(DurabilityOffset), 2);
 }
 
 // What the record holds is decided again once the question is answered: the game runs on meanwhile.
@@ -162,9 +173,8 @@ TEST_F(UndoTest, AFieldTheGameChangesWhileTheQuestionIsOpenIsLeftToo) {
   Undo();
   EXPECT_EQ(s.game.Get(BaseStatOffset), 1234);
   EXPECT_EQ(s.game.Get(DurabilityOffset), MarkOf(DurabilityOffset));
-  ExpectMessage(
-      1, "撤销成功完成!已将3项数值改回保存前的值,另有1项已被游戏改动,保持游戏中的值,请重新读取物品查看!",
-      MessageStyle::Information, "撤销成功");
+  ExpectMessage(1, "撤销成功完成!已将3项数值改回保存前的值,另有1项已被游戏改动,保持游戏中的值,请重新读取物品查看!",
+                MessageStyle::Information, "撤销成功");
 }
 
 TEST_F(UndoTest, AnsweringNoChangesNothing) {
@@ -178,11 +188,11 @@ TEST_F(UndoTest, AnsweringNoChangesNothing) {
   EXPECT_TRUE(s.game.memory.Of(Op::WriteLong).empty());
   EXPECT_EQ(Weapon(), saved);
   EXPECT_TRUE(Snapshot(s.form) == shown);
-  EXPECT_EQ(s.history.Size(), 1u);
+  EXPECT_EQ(SaveCount(s.history), 1u);
 }
 
-// The record no longer holds the item the save wrote: nothing is written, and the user decides whether
-// the save leaves the list.
+// The record no longer holds the item the save found, byte for byte outside the fields it changed and
+// the durability: nothing is written, and the user decides whether the save leaves the list.
 struct RefusalCase {
   const char* name;
   std::function<void(ItemGame&)> change;
@@ -191,13 +201,18 @@ struct RefusalCase {
 };
 
 const std::string ChangedText =
-    "游戏中的这件物品在保存后已经改变,无法撤销上次保存,未写入任何数值!要把这次保存移出撤销列表吗?";
+    "游戏中的这件物品在保存后已经改变,或已换成另一件物品,无法撤销上次保存,未写入任何数值!"
+    "要把这次保存移出撤销列表吗?";
 
 const RefusalCase refusals[] = {
     {"another kind", [](ItemGame& g) { g.Set(ItemKindOffset, Armour); }, ChangedText},
     {"a weapon that is not ranged", [](ItemGame& g) { g.Set(WeaponClassOffset, 6); }, ChangedText},
-    {"an attribute the save changed", [](ItemGame& g) { g.Set(WeaponAttrStart + 12 * 3, 0); }, ChangedText},
+    {"a ranged weapon of another class", [](ItemGame& g) { g.Set(WeaponClassOffset, 4); }, ChangedText},
     {"an attribute the save left as it was", [](ItemGame& g) { g.Set(WeaponAttrStart + 12 * 46, 0); },
+     ChangedText},
+    {"one byte between two attributes",
+     [](ItemGame& g) { g.memory.Poke(g.At(Attr3Offset + 4), MarkOf(Attr3Offset + 4) ^ 0x100); }, ChangedText},
+    {"a word between the class and the colour", [](ItemGame& g) { g.Set(WeaponClassOffset + 4, 0); },
      ChangedText},
     {"a record that cannot be read", [](ItemGame& g) { g.memory.Unmap(g.At(WeaponAttrStart + 12 * 46), 4); },
      "无法读取游戏中的这件物品,物品可能已不在原处,无法撤销上次保存,未写入任何数值!"
@@ -216,7 +231,7 @@ TEST_P(UndoRefusalTest, WritesNothingAndKeepsTheSaveUnlessTheUserLetsItGo) {
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   ExpectMessage(0, GetParam().text, MessageStyle::QuestionNoDefault, "撤销上次保存");
   EXPECT_TRUE(s.game.memory.Of(Op::WriteLong).empty());
-  EXPECT_EQ(s.history.Size(), 1u);
+  EXPECT_EQ(SaveCount(s.history), 1u);
   // Asked again, the same refusal; let go, the save leaves the list.
   Undo({true});
   ExpectMessage(0, GetParam().text, MessageStyle::QuestionNoDefault, "撤销上次保存");
@@ -229,6 +244,34 @@ TEST_P(UndoRefusalTest, WritesNothingAndKeepsTheSaveUnlessTheUserLetsItGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, UndoRefusalTest, testing::ValuesIn(refusals), CaseName());
+
+// A kind without attributes is told apart by the rest of its record: another potion of the same colour
+// put in its place is not the potion saved.
+TEST_F(UndoTest, APotionIsToldApartFromAnotherOfTheSameColour) {
+  for (const bool same : {false, true}) {
+    SCOPED_TRACE(same);
+    s.game.Set(ItemKindOffset, Medicine);
+    s.game.Set(ColorIndexOffset, 1);
+    s.Read();
+    s.form.SetListIndex(Control::cbItemColor, 2);
+    s.Save();
+    ASSERT_EQ(s.dialogs.messages.back().text, "无法修改此类物品!");
+    // Another potion, with the colour saved, that differs in a word the editor has no field for.
+    if (!same) s.game.Set(400, 5);
+    Undo();
+    if (same) {
+      ExpectMessage(0, "将把这件药品的1项数值改回保存前的值,确定要撤销上次保存吗?",
+                    MessageStyle::QuestionNoDefault, "撤销上次保存");
+      EXPECT_EQ(s.game.Get(ColorIndexOffset), 1);
+    } else {
+      ExpectMessage(0, ChangedText, MessageStyle::QuestionNoDefault, "撤销上次保存");
+      EXPECT_EQ(s.game.Get(ColorIndexOffset), 2);
+      EXPECT_TRUE(s.game.memory.Of(Op::WriteLong).empty());
+      s.game.Set(400, MarkOf(400));
+    }
+    EXPECT_TRUE(s.history.Empty());
+  }
+}
 
 // A write of the undo that the game refuses: what the undo wrote gets back what the save had left, and
 // the save stays in the list to be tried again.
@@ -243,7 +286,7 @@ struct UndoWriteCase {
 const UndoWriteCase undoWrites[] = {
     {"the first", ColorIndexOffset, 0, "物品颜色:"},
     {"a middle one", DurabilityOffset, 2, "耐久:"},
-    {"the last", WeaponAttrStart + 12 * 3, 3, "属性“回避率”:"},
+    {"the last", Attr3Offset, 3, "属性“回避率”:"},
 };
 
 class UndoRefusedWriteTest : public UndoTest, public testing::WithParamInterface<UndoWriteCase> {};
@@ -256,54 +299,174 @@ TEST_P(UndoRefusedWriteTest, PutsBackWhatTheUndoWroteAndKeepsTheSave) {
   Undo();
 
   ASSERT_EQ(s.dialogs.messages.size(), 2u);
-  ExpectMessage(1, c.field + " 写入失败,游戏可能已关闭,或物品已不在原处!物品保持撤销前的样子,没有数值被改变!",
+  ExpectMessage(1, c.field + "写入失败,游戏可能已关闭,或物品已不在原处!物品保持撤销前的样子,没有数值被改变!",
                 MessageStyle::Error, "撤销上次保存");
   EXPECT_EQ(Weapon(), saved);
   EXPECT_EQ(s.game.memory.Of(Op::WriteLong).size(), 2 * c.before + 1);
-  EXPECT_EQ(s.history.Size(), 1u);
+  EXPECT_EQ(SaveCount(s.history), 1u);
 
   s.game.memory.failWrites.clear();
   Undo();
+  ExpectMessage(0, "将把这件武器的4项数值改回保存前的值,确定要撤销上次保存吗?",
+                MessageStyle::QuestionNoDefault, "撤销上次保存");
   EXPECT_EQ(s.dialogs.messages.at(1).title, "撤销成功");
   EXPECT_TRUE(s.history.Empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, UndoRefusedWriteTest, testing::ValuesIn(undoWrites), CaseName());
 
-TEST_F(UndoTest, AnUndoThatCannotPutBackSaysTheItemIsPartChanged) {
+// An undo that stops part-way and cannot put back what it wrote has taken those fields back after all:
+// the save keeps only the others, which the next undo takes back, with nothing blamed on the game.
+TEST_F(UndoTest, AnUndoStoppedPartWayLeavesTheRestForTheNext) {
+  const std::vector<std::uint8_t> before = Weapon();
   EditAndSave(6);
-  s.game.memory.writesLeft = 2;
+  s.game.memory.writesLeft = 2;  // the colour and 攻击 go back, 耐久 fails, nothing can be put back
   Undo();
-  ExpectMessage(
-      1, "耐久: 写入失败,游戏可能已关闭,或物品已不在原处!有2项数值未能恢复,物品已部分改变,请重新读取物品!",
-      MessageStyle::Error, "撤销上次保存");
-  EXPECT_EQ(s.history.Size(), 1u);
+  ExpectMessage(1, "耐久:写入失败,游戏可能已关闭,或物品已不在原处!有2项数值未能恢复,物品已部分改变,请重新读取物品!",
+                MessageStyle::Error, "撤销上次保存");
+  ASSERT_EQ(SaveCount(s.history), 1u);
+
+  s.game.memory.writesLeft.reset();
+  Undo();
+  ExpectMessage(0, "将把这件武器的2项数值改回保存前的值,确定要撤销上次保存吗?",
+                MessageStyle::QuestionNoDefault, "撤销上次保存");
+  ExpectMessage(1, "撤销成功完成!已将2项数值改回保存前的值,请重新读取物品查看!", MessageStyle::Information,
+                "撤销成功");
+  EXPECT_EQ(Weapon(), before);
+  EXPECT_TRUE(s.history.Empty());
 }
 
-TEST_F(UndoTest, ASaveThatChangedNothingLeavesTheListWithANotice) {
+// A save that stopped part-way and could not put every field back is listed with exactly the fields it
+// left changed; the next undo takes those back, and the save before it stays in the list.
+struct LeftChangedCase {
+  const char* name;
+  std::function<void(ItemGame&)> spoil;
+  std::size_t left;  // the fields the save leaves changed
+  friend void PrintTo(const LeftChangedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const LeftChangedCase leftChanged[] = {
+    // Fails at 耐久: the colour and 攻击 were written and cannot be put back.
+    {"the memory goes away half way", [](ItemGame& g) { g.memory.writesLeft = 12; }, 2},
+    // Fails at the first arrow field; only the colour's put-back is refused.
+    {"one field refuses its put-back",
+     [](ItemGame& g) {
+       g.memory.failWrites.insert(g.At(ArrowHeadOffset));
+       g.memory.failRewrites.insert(g.At(ColorIndexOffset));
+     },
+     1},
+};
+
+class UndoLeftChangedTest : public UndoTest, public testing::WithParamInterface<LeftChangedCase> {};
+
+TEST_P(UndoLeftChangedTest, TheFieldsASaveLeftChangedCanBeTakenBack) {
+  const std::vector<std::uint8_t> weapon = Weapon(), armour = Other();
+  Open(OtherRecordAt);
+  s.form.SetText(txtItemNum(2), "-2");
   s.Save();
-  s.game.memory.log.clear();
+  Open(RecordAt);
+  GetParam().spoil(s.game);
+  EditAndSave(6);
+  ASSERT_EQ(SaveCount(s.history), 2u);
+  ASSERT_NE(Weapon(), weapon);
+
+  s.game.memory.writesLeft.reset();
+  s.game.memory.failWrites.clear();
+  s.game.memory.failRewrites.clear();
+  Undo();
+  // The save that stopped left the item open with the values it could not write.
+  ExpectMessage(0,
+                "将把这件武器的" + std::to_string(GetParam().left) +
+                    "项数值改回保存前的值,窗口中的物品将被关闭,其中尚未保存的修改将会丢失,确定要撤销上次保存吗?",
+                MessageStyle::QuestionNoDefault, "撤销上次保存");
+  EXPECT_EQ(s.dialogs.messages.at(1).title, "撤销成功");
+  EXPECT_EQ(Weapon(), weapon);
+  Undo();
+  EXPECT_EQ(s.dialogs.messages.at(1).title, "撤销成功");
+  EXPECT_EQ(Other(), armour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, UndoLeftChangedTest, testing::ValuesIn(leftChanged), CaseName());
+
+// Pressing "保存(&S)" again, or choosing the colour the item has, changes nothing and lists nothing: the
+// undo goes to the save before.
+TEST_F(UndoTest, ASaveThatChangedNothingIsNotListed) {
+  const std::vector<std::uint8_t> before = Weapon();
+  s.Save();
+  EXPECT_FALSE(CanUndoSave(s.session));
+  s.Read();
+  EditAndSave(6);
+  s.Read();
+  s.Save();
+  ASSERT_EQ(SaveCount(s.history), 1u);
+  Undo();
+  ExpectMessage(0, "将把这件武器的4项数值改回保存前的值,确定要撤销上次保存吗?",
+                MessageStyle::QuestionNoDefault, "撤销上次保存");
+  EXPECT_EQ(Weapon(), before);
+}
+
+TEST_F(UndoTest, ASaveWhoseChangesTheGameHasAllUndoneLeavesTheListWithANotice) {
+  s.form.SetText(txtItemNum(0), "5");
+  s.Save();
+  s.game.Set(BaseStatOffset, 9);
   Undo();
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
-  ExpectMessage(
-      0, "上次保存没有需要改回的数值:它没有改变任何数值,或改变的数值都已被游戏改动!已把它移出撤销列表!",
-      MessageStyle::Information, "撤销上次保存");
+  ExpectMessage(0, "上次保存改变的数值都已被游戏改动,没有需要改回的数值,已把它移出撤销列表!",
+                MessageStyle::Information, "撤销上次保存");
   EXPECT_TRUE(s.game.memory.Of(Op::WriteLong).empty());
   EXPECT_TRUE(s.history.Empty());
 }
 
-TEST_F(UndoTest, TheColourOfAKindWithoutAttributesGoesBackToo) {
-  s.game.Set(ItemKindOffset, Medicine);
-  s.Read();
-  s.form.SetListIndex(Control::cbItemColor, 2);
-  s.Save();
-  ASSERT_EQ(s.dialogs.messages.back().text, "无法修改此类物品!");
-  Undo();
-  ExpectMessage(0, "将把这件药品的1项数值改回保存前的值,确定要撤销上次保存吗?",
-                MessageStyle::QuestionNoDefault, "撤销上次保存");
-  EXPECT_EQ(s.game.Get(ColorIndexOffset), 1);
-  EXPECT_TRUE(s.history.Empty());
+// The question says whose save goes back when it is not the item on show, and that the item on show
+// is closed with the edits not yet saved; each answer does what the question said.
+struct QuestionCase {
+  const char* name;
+  bool otherItem;  // the armour is on show when the weapon's save is taken back
+  bool edits;      // a value edited in the window and not saved
+  std::string question;
+  friend void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const QuestionCase questions[] = {
+    {"the item on show", false, false, "将把这件武器的4项数值改回保存前的值,确定要撤销上次保存吗?"},
+    {"another item", true, false,
+     "上次保存的是另一件武器(类别5),不是窗口中显示的物品!将把这件武器的4项数值改回保存前的值,"
+     "确定要撤销上次保存吗?"},
+    {"edits on show", false, true,
+     "将把这件武器的4项数值改回保存前的值,窗口中的物品将被关闭,其中尚未保存的修改将会丢失,"
+     "确定要撤销上次保存吗?"},
+    {"another item with edits on show", true, true,
+     "上次保存的是另一件武器(类别5),不是窗口中显示的物品!将把这件武器的4项数值改回保存前的值,"
+     "窗口中的物品将被关闭,其中尚未保存的修改将会丢失,确定要撤销上次保存吗?"},
+};
+
+class UndoQuestionTest : public UndoTest, public testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(UndoQuestionTest, NamesTheItemAndWhatBecomesOfTheEditsOnShow) {
+  const QuestionCase& c = GetParam();
+  const std::vector<std::uint8_t> weapon = Weapon(), armour = Other();
+  EditAndSave(6);
+  const std::vector<std::uint8_t> saved = Weapon();
+  Open(c.otherItem ? OtherRecordAt : RecordAt);
+  if (c.edits) s.form.SetText(txtItemNum(1), "abc");
+
+  Undo({false});
+  ExpectMessage(0, c.question, MessageStyle::QuestionNoDefault, "撤销上次保存");
+  EXPECT_EQ(Weapon(), saved);
+  EXPECT_TRUE(s.form.Enabled(Control::FrmHero));
+  if (c.edits) {
+    EXPECT_EQ(s.form.Text(txtItemNum(1)), "abc");
+  }
+
+  Undo({true});
+  ExpectMessage(0, c.question, MessageStyle::QuestionNoDefault, "撤销上次保存");
+  EXPECT_EQ(Weapon(), weapon);
+  EXPECT_EQ(Other(), armour);
+  EXPECT_FALSE(s.form.Enabled(Control::FrmHero));
+  EXPECT_FALSE(s.form.Enabled(Control::CmdSave));
 }
+
+INSTANTIATE_TEST_SUITE_P(Items, UndoQuestionTest, testing::ValuesIn(questions), CaseName());
 
 TEST_F(UndoTest, WithNothingToTakeBackNothingHappens) {
   ASSERT_FALSE(CanUndoSave(s.session));
@@ -323,8 +486,8 @@ TEST_F(UndoTest, AnEndedGameClearsTheList) {
     s.platform.ended.clear();
     s.hGameProcess.Attach(AttachedHandle);
     s.Read();
-    EditAndSave(6);
-    ASSERT_EQ(s.history.Size(), 1u);
+    EditAndSave(6 + int(k));
+    ASSERT_EQ(SaveCount(s.history), 1u);
     s.EndGame();
     s.dialogs.messages.clear();
     presses[k]();

@@ -1,0 +1,20 @@
+#include "item/ValueChanges.h"
+
+#include "game/RunTimeError.h"
+
+ValueState StateOnShow(const FormControls& form, const ItemState& state, const ItemField& field) {
+  const auto& read = state.asRead[field.id];
+  if (!read) return ValueState::AsRead;
+  try {
+    return ValueOnShow(form, state, field) == *read ? ValueState::AsRead : ValueState::Changed;
+  } catch (const RunTimeError&) {
+    return ValueState::Unconvertible;
+  }
+}
+
+bool ShowsEdits(const FormControls& form, const ItemState& state) {
+  if (!form.Enabled(Control::FrmHero)) return false;
+  for (const ItemField& field : ItemFields())
+    if (StateOnShow(form, state, field) != ValueState::AsRead) return true;
+  return false;
+}
