@@ -45,7 +45,7 @@ class StoredControls : public FormControls {
     CheckState check = CheckState::Unticked;
   };
   // The single controls, then Label1(0..24), then txtItemNum(0..22).
-  static constexpr int SingleCount = int(Control::txtBowSpd) + 1;
+  static constexpr int SingleCount = int(Control::SingleCount);
   static constexpr int StoredCount = SingleCount + Label1Count + txtItemNumCount;
   static int SlotOf(Control control);
 

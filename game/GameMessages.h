@@ -6,7 +6,7 @@
 inline constexpr std::string_view InitErrorTitle = "初始化出错";
 inline constexpr std::string_view GameNotRunningMessage = "请先运行游戏!";
 inline constexpr std::string_view ProcessRefusedMessage =
-    "找到了游戏窗口,但无法打开游戏进程来读写内存,请以管理员身份运行Vexmora后再试!";
+    "找到了游戏窗口,但无法打开游戏进程来读写内存,请以管理员身份运行修改器后再试!";
 inline constexpr std::string_view HookRefusedMessage = "无法写入游戏代码,初始化未完成!";
 // Some of the patch is in the game's code and could not be taken out again.
 inline constexpr std::string_view HookLeftChangedMessage =
@@ -17,7 +17,7 @@ inline constexpr std::string_view ProtectionLeftNote =
 inline constexpr std::string_view InitDoneTitle = "提示";
 inline constexpr std::string_view InitDoneMessage = "初始化成功完成!";
 
-// What a read or a save tells the user when the game attached to has ended since.
+// What a read, a save or the undo of a save tells the user when the game attached to has ended since.
 inline constexpr std::string_view GameEndedMessage = "游戏已经关闭,请重新运行游戏,再按“初始化”重新连接!";
 
 // How the messages of the handlers that catch a RunTimeError describe it.

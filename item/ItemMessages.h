@@ -45,7 +45,8 @@ inline constexpr std::string_view UndoneLeftText =
 inline constexpr std::string_view UndoNothingText =
     "上次保存改变的数值都已被游戏改动,没有需要改回的数值,已把它移出撤销列表!";
 inline constexpr std::string_view UndoChangedText =
-    "游戏中的这件物品在保存后已经改变,或已换成另一件物品,无法撤销上次保存,未写入任何数值!要把这次保存移出撤销列表吗?";
+    "游戏中的这件物品在保存后已经改变,或已换成另一件物品,无法撤销上次保存,未写入任何数值!"
+    "要把这次保存移出撤销列表吗?";
 inline constexpr std::string_view UndoUnreadText =
     "无法读取游戏中的这件物品,物品可能已不在原处,无法撤销上次保存,未写入任何数值!要把这次保存移出撤销列表吗?";
 // Follows WriteFailedText when an undo stops and every field it wrote was put back.

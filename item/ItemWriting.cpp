@@ -52,8 +52,8 @@ std::vector<FieldChange> ChangedFields(const std::vector<FieldChange>& plan) {
 std::vector<FieldChange> LeftChanged(const std::vector<FieldChange>& plan, const WriteOutcome& outcome) {
   std::vector<FieldChange> changed;
   for (const FieldChange& field : plan)
-    if (field.Changed() && std::find(outcome.notPutBack.begin(), outcome.notPutBack.end(), &field) !=
-                               outcome.notPutBack.end())
+    if (field.Changed() &&
+        std::find(outcome.notPutBack.begin(), outcome.notPutBack.end(), &field) != outcome.notPutBack.end())
       changed.push_back(field);
   return changed;
 }
@@ -80,7 +80,8 @@ void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
   // read before the first write checks the kind and keeps the record as it is now.
   const auto found = RecordBlock::Read(game.memory, state.ItemBase);
   if (!found) {
-    if (!DetachEndedGame(game, form, dialogs, AppTitle)) dialogs.MsgBox(RecordUnreadText, MessageStyle::Error);
+    if (!DetachEndedGame(game, form, dialogs, AppTitle))
+      dialogs.MsgBox(RecordUnreadText, MessageStyle::Error);
     return;
   }
   if (!found->Holds(state.shown)) {

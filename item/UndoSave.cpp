@@ -28,9 +28,7 @@ constexpr std::int32_t FieldSize = 4;
 std::array<bool, RecordBlock::End> Compared(const SavedItem& save) {
   std::array<bool, RecordBlock::End> compared{};
   std::fill(compared.begin() + RecordBlock::First, compared.end(), true);
-  const auto skip = [&](std::int32_t offset) {
-    std::fill_n(compared.begin() + offset, FieldSize, false);
-  };
+  const auto skip = [&](std::int32_t offset) { std::fill_n(compared.begin() + offset, FieldSize, false); };
   for (const FieldChange& field : save.fields) skip(field.offset);
   if (HasBaseStats(save.shape.kind)) skip(BaseStatOffset + BaseStatStride * DurabilitySlot);
   return compared;

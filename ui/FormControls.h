@@ -21,6 +21,7 @@ enum class Control : int {
   cbBowDef,
   cbBowCount,
   txtBowSpd,
+  SingleCount,            // not a control: how many single controls come before it
   Label1First = 100,      // Label1(0) .. Label1(24)
   txtItemNumFirst = 200,  // txtItemNum(0) .. txtItemNum(22)
 };

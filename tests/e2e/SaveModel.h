@@ -26,7 +26,8 @@ using SaveValue = std::variant<std::int32_t, RunTimeErrorKind>;
 
 // The two failures differ only in their descriptions.
 inline RunTimeErrorKind KindOf(const RunTimeError& error) {
-  return error.what() == std::string(OverflowText) ? RunTimeErrorKind::Overflow : RunTimeErrorKind::TypeMismatch;
+  return error.what() == std::string(OverflowText) ? RunTimeErrorKind::Overflow
+                                                   : RunTimeErrorKind::TypeMismatch;
 }
 
 inline SaveValue Converted(const std::string& text) {

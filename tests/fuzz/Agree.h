@@ -17,7 +17,7 @@ inline void ExpectAgreement(const std::string& input, const std::function<std::i
   } catch (const RunTimeError& error) {
     // The two failures differ only in their descriptions.
     got.failure = error.what() == std::string(OverflowText) ? RunTimeErrorKind::Overflow
-                                                           : RunTimeErrorKind::TypeMismatch;
+                                                            : RunTimeErrorKind::TypeMismatch;
   }
   const bool same = got.value == expected.value && (got.value || got.failure == expected.failure);
   if (!same) {

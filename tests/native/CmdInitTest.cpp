@@ -84,7 +84,7 @@ TEST_F(CmdInitTest, GameNotRunningAsksToStartItAndStaysNotAttached) {
 TEST_F(CmdInitTest, RefusedProcessAsksToRunAsAdministratorAndLeavesNoHandle) {
   platform.openable.clear();
   Press();
-  ExpectOneMessage("找到了游戏窗口,但无法打开游戏进程来读写内存,请以管理员身份运行Vexmora后再试!",
+  ExpectOneMessage("找到了游戏窗口,但无法打开游戏进程来读写内存,请以管理员身份运行修改器后再试!",
                    MessageStyle::Error, "初始化出错");
   ExpectNotAttached();
   EXPECT_TRUE(memory.log.empty());

@@ -22,8 +22,12 @@ struct ShapeCase {
 };
 
 const ShapeCase shapes[] = {
-    {"ranged weapon", {Weapon, true}, 75}, {"weapon", {Weapon, false}, 71}, {"armour", {Armour, false}, 71},
-    {"accessory", {Accessory, false}, 48}, {"medicine", {Medicine, false}, 1}, {"kind -1", {-1, false}, 1},
+    {"ranged weapon", {Weapon, true}, 75},
+    {"weapon", {Weapon, false}, 71},
+    {"armour", {Armour, false}, 71},
+    {"accessory", {Accessory, false}, 48},
+    {"medicine", {Medicine, false}, 1},
+    {"kind -1", {-1, false}, 1},
     {"armour said ranged", {Armour, true}, 71},
 };
 
@@ -108,8 +112,9 @@ const ChangeCase changes[] = {
      ValueState::Unconvertible},
     {"beyond 32 bits", [](FakeForm& f) { f.SetText(txtItemNum(22), "2147483648"); }, BaseStatFields()[22],
      ValueState::Unconvertible},
-    {"an attribute entry typed anew", [](FakeForm& f) { f.SetListText(Control::lstItem, 4, AttrEntry(4, "1")); },
-     AttrFields()[4], ValueState::Changed},
+    {"an attribute entry typed anew",
+     [](FakeForm& f) { f.SetListText(Control::lstItem, 4, AttrEntry(4, "1")); }, AttrFields()[4],
+     ValueState::Changed},
     {"another colour", [](FakeForm& f) { f.SetListIndex(Control::cbItemColor, 3); }, ColourField(),
      ValueState::Changed},
     {"the arrow pierce box unticked", [](FakeForm& f) { f.SetCheck(Control::ckBow, CheckState::Unticked); },

@@ -197,8 +197,7 @@ TEST_P(ItemRefusedKindTest, WritesOnlyTheColourAndRefuses) {
   s.form.SetListIndex(Control::cbItemColor, 3);
   s.Save();
 
-  const std::vector<Transfer> expected = {BlockRead(RecordAt),
-                                          Written(RecordAt + 24, 3)};
+  const std::vector<Transfer> expected = {BlockRead(RecordAt), Written(RecordAt + 24, 3)};
   EXPECT_EQ(Transfers(s.game.memory), expected);
   // The colour write is a save of its own, which can be taken back.
   ASSERT_EQ(SaveCount(s.history), 1u);

@@ -102,8 +102,9 @@ TEST_F(UndoTest, TakesTheSaveBackFieldByFieldAfterAskingAndLeavesTheItemClosed) 
   EXPECT_EQ(blocks[0].address, RecordAt + ItemKindOffset);
   EXPECT_EQ(blocks[0].size, std::uint32_t(WeaponAttrStart + 12 * 46 + 4 - ItemKindOffset));
   EXPECT_EQ(s.game.memory.log.size(), 6u);
-  EXPECT_EQ(WrittenAddresses(), (std::vector<std::uint32_t>{RecordAt + ColorIndexOffset, RecordAt + BaseStatOffset,
-                                                            RecordAt + DurabilityOffset, RecordAt + Attr3Offset}));
+  EXPECT_EQ(WrittenAddresses(),
+            (std::vector<std::uint32_t>{RecordAt + ColorIndexOffset, RecordAt + BaseStatOffset,
+                                        RecordAt + DurabilityOffset, RecordAt + Attr3Offset}));
   EXPECT_EQ(enabledWhileShown, (std::vector<bool>{true, true, true, true}));
   EXPECT_FALSE(s.form.Enabled(Control::CmdSave));
   EXPECT_FALSE(s.form.Enabled(Control::FrmHero));
@@ -147,10 +148,12 @@ TEST_F(UndoTest, WhatTheGameChangedSinceIsLeftAsTheGameHasIt) {
   EditAndSave(6);
   s.game.Set(DurabilityOffset, 3);  // worn down in play
   Undo();
-  ExpectMessage(0, "将把这件武器的3项数值改回保存前的值,另有1项已被游戏改动,保持游戏中的值,确定要撤销上次保存吗?",
-                MessageStyle::QuestionNoDefault, "撤销上次保存");
-  ExpectMessage(1, "撤销成功完成!已将3项数值改回保存前的值,另有1项已被游戏改动,保持游戏中的值,请重新读取物品查看!",
-                MessageStyle::Information, "撤销成功");
+  ExpectMessage(
+      0, "将把这件武器的3项数值改回保存前的值,另有1项已被游戏改动,保持游戏中的值,确定要撤销上次保存吗?",
+      MessageStyle::QuestionNoDefault, "撤销上次保存");
+  ExpectMessage(
+      1, "撤销成功完成!已将3项数值改回保存前的值,另有1项已被游戏改动,保持游戏中的值,请重新读取物品查看!",
+      MessageStyle::Information, "撤销成功");
   EXPECT_EQ(s.game.Get(DurabilityOffset), 3);
   EXPECT_EQ(s.game.Get(BaseStatOffset), MarkOf(BaseStatOffset));
   EXPECT_EQ(s.game.Get(Attr3Offset), MarkOf(Attr3Offset));
@@ -173,8 +176,9 @@ TEST_F(UndoTest, AFieldTheGameChangesWhileTheQuestionIsOpenIsLeftToo) {
   Undo();
   EXPECT_EQ(s.game.Get(BaseStatOffset), 1234);
   EXPECT_EQ(s.game.Get(DurabilityOffset), MarkOf(DurabilityOffset));
-  ExpectMessage(1, "撤销成功完成!已将3项数值改回保存前的值,另有1项已被游戏改动,保持游戏中的值,请重新读取物品查看!",
-                MessageStyle::Information, "撤销成功");
+  ExpectMessage(
+      1, "撤销成功完成!已将3项数值改回保存前的值,另有1项已被游戏改动,保持游戏中的值,请重新读取物品查看!",
+      MessageStyle::Information, "撤销成功");
 }
 
 TEST_F(UndoTest, AnsweringNoChangesNothing) {
@@ -322,8 +326,9 @@ TEST_F(UndoTest, AnUndoStoppedPartWayLeavesTheRestForTheNext) {
   EditAndSave(6);
   s.game.memory.writesLeft = 2;  // the colour and 攻击 go back, 耐久 fails, nothing can be put back
   Undo();
-  ExpectMessage(1, "耐久:写入失败,游戏可能已关闭,或物品已不在原处!有2项数值未能恢复,物品已部分改变,请重新读取物品!",
-                MessageStyle::Error, "撤销上次保存");
+  ExpectMessage(
+      1, "耐久:写入失败,游戏可能已关闭,或物品已不在原处!有2项数值未能恢复,物品已部分改变,请重新读取物品!",
+      MessageStyle::Error, "撤销上次保存");
   ASSERT_EQ(SaveCount(s.history), 1u);
 
   s.game.memory.writesLeft.reset();
@@ -375,10 +380,11 @@ TEST_P(UndoLeftChangedTest, TheFieldsASaveLeftChangedCanBeTakenBack) {
   s.game.memory.failRewrites.clear();
   Undo();
   // The save that stopped left the item open with the values it could not write.
-  ExpectMessage(0,
-                "将把这件武器的" + std::to_string(GetParam().left) +
-                    "项数值改回保存前的值,窗口中的物品将被关闭,其中尚未保存的修改将会丢失,确定要撤销上次保存吗?",
-                MessageStyle::QuestionNoDefault, "撤销上次保存");
+  ExpectMessage(
+      0,
+      "将把这件武器的" + std::to_string(GetParam().left) +
+          "项数值改回保存前的值,窗口中的物品将被关闭,其中尚未保存的修改将会丢失,确定要撤销上次保存吗?",
+      MessageStyle::QuestionNoDefault, "撤销上次保存");
   EXPECT_EQ(s.dialogs.messages.at(1).title, "撤销成功");
   EXPECT_EQ(Weapon(), weapon);
   Undo();
