@@ -12,9 +12,13 @@ ValueState StateOnShow(const FormControls& form, const ItemState& state, const I
   }
 }
 
+ValueState MarkOf(const FormControls& form, const ItemState& state, const ItemField& field) {
+  if (!form.Enabled(Control::FrmHero)) return ValueState::AsRead;
+  return StateOnShow(form, state, field);
+}
+
 bool ShowsEdits(const FormControls& form, const ItemState& state) {
-  if (!form.Enabled(Control::FrmHero)) return false;
   for (const ItemField& field : ItemFields())
-    if (StateOnShow(form, state, field) != ValueState::AsRead) return true;
+    if (MarkOf(form, state, field) != ValueState::AsRead) return true;
   return false;
 }

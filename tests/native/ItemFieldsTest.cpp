@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -9,8 +10,10 @@
 #include <vector>
 
 #include "ItemFixture.h"
+#include "fakes/FakeProfile.h"
 #include "item/AttrEntry.h"
 #include "item/ValueChanges.h"
+#include "templates/TemplateCommands.h"
 
 namespace {
 
@@ -81,44 +84,105 @@ TEST(ItemFieldsTest, AValueShownReadsBackThroughItsControl) {
   }
 }
 
-// What counts as changed: the value a save would write differs from the value read.
+// What counts as changed: the value a save would write differs from the value read, and only while the
+// item frame is open; a save, an undo and a read each start afresh.
 struct ChangeCase {
   const char* name;
-  std::function<void(FakeForm&)> edit;
+  std::function<void(ItemSession&)> edit;
   const ItemField& field;
-  ValueState state;
+  ValueState mark;
   friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// What attribute 5 of the ranged weapon shows as read.
+const std::string Attr5 = std::to_string(MarkOf(*AttrStart(Weapon) + AttrStride * 5));
+
+// Saves the attributes on show as a template and loads it after a new read.
+void LoadAsTemplate(ItemSession& s) {
+  FakeProfile profile;
+  ZuvOzuIni ini{profile};
+  ini.INIFileName("C:\\Vexmora\\ZuvOzu.ini");
+  cmdModSave_Click(s.form, s.dialogs, ini);
+  s.Read();
+  cmdModRead_Click(s.form, s.dialogs, ini);
+}
+
 const ChangeCase changes[] = {
-    {"nothing typed", [](FakeForm&) {}, BaseStatFields()[0], ValueState::AsRead},
+    {"nothing typed", [](ItemSession&) {}, BaseStatFields()[0], ValueState::AsRead},
     {"the same number with blanks and a fraction",
-     [](FakeForm& f) { f.SetText(txtItemNum(0), " " + std::to_string(MarkOf(BaseStatOffset)) + ".0 "); },
-     BaseStatFields()[0], ValueState::AsRead},
-    {"a fraction that rounds to the value read",
-     [](FakeForm& f) { f.SetText(txtItemNum(0), std::to_string(MarkOf(BaseStatOffset)) + ".4"); },
-     BaseStatFields()[0], ValueState::AsRead},
-    {"another number", [](FakeForm& f) { f.SetText(txtItemNum(0), "5"); }, BaseStatFields()[0],
-     ValueState::Changed},
-    {"changed and changed back",
-     [](FakeForm& f) {
-       f.SetText(txtItemNum(0), "5");
-       f.SetText(txtItemNum(0), std::to_string(MarkOf(BaseStatOffset)));
+     [](ItemSession& s) {
+       s.form.SetText(txtItemNum(0), " " + std::to_string(MarkOf(BaseStatOffset)) + ".0 ");
      },
      BaseStatFields()[0], ValueState::AsRead},
-    {"letters", [](FakeForm& f) { f.SetText(txtItemNum(3), "abc"); }, BaseStatFields()[3],
+    {"the same number in hexadecimal",
+     [](ItemSession& s) {
+       char hex[16];
+       std::snprintf(hex, sizeof hex, "&H%X", unsigned(MarkOf(BaseStatOffset)));
+       s.form.SetText(txtItemNum(0), hex);
+     },
+     BaseStatFields()[0], ValueState::AsRead},
+    {"a fraction that rounds to the value read",
+     [](ItemSession& s) { s.form.SetText(txtItemNum(0), std::to_string(MarkOf(BaseStatOffset)) + ".4"); },
+     BaseStatFields()[0], ValueState::AsRead},
+    {"another number", [](ItemSession& s) { s.form.SetText(txtItemNum(0), "5"); }, BaseStatFields()[0],
+     ValueState::Changed},
+    {"changed and changed back",
+     [](ItemSession& s) {
+       s.form.SetText(txtItemNum(0), "5");
+       s.form.SetText(txtItemNum(0), std::to_string(MarkOf(BaseStatOffset)));
+     },
+     BaseStatFields()[0], ValueState::AsRead},
+    {"letters", [](ItemSession& s) { s.form.SetText(txtItemNum(3), "abc"); }, BaseStatFields()[3],
      ValueState::Unconvertible},
-    {"empty", [](FakeForm& f) { f.SetText(Control::txtBowSpd, ""); }, ArrowFields()[2],
+    {"empty", [](ItemSession& s) { s.form.SetText(Control::txtBowSpd, ""); }, ArrowFields()[2],
      ValueState::Unconvertible},
-    {"beyond 32 bits", [](FakeForm& f) { f.SetText(txtItemNum(22), "2147483648"); }, BaseStatFields()[22],
-     ValueState::Unconvertible},
+    {"beyond 32 bits", [](ItemSession& s) { s.form.SetText(txtItemNum(22), "2147483648"); },
+     BaseStatFields()[22], ValueState::Unconvertible},
     {"an attribute entry typed anew",
-     [](FakeForm& f) { f.SetListText(Control::lstItem, 4, AttrEntry(4, "1")); }, AttrFields()[4],
+     [](ItemSession& s) { s.form.SetListText(Control::lstItem, 4, AttrEntry(4, "1")); }, AttrFields()[4],
      ValueState::Changed},
-    {"another colour", [](FakeForm& f) { f.SetListIndex(Control::cbItemColor, 3); }, ColourField(),
+    {"an attribute entry typed as the same number",
+     [](ItemSession& s) { s.form.SetListText(Control::lstItem, 5, AttrEntry(5, " " + Attr5 + ".0")); },
+     AttrFields()[5], ValueState::AsRead},
+    {"another colour", [](ItemSession& s) { s.form.SetListIndex(Control::cbItemColor, 3); }, ColourField(),
      ValueState::Changed},
-    {"the arrow pierce box unticked", [](FakeForm& f) { f.SetCheck(Control::ckBow, CheckState::Unticked); },
-     ArrowFields()[3], ValueState::Changed},
+    {"the arrow pierce box unticked",
+     [](ItemSession& s) { s.form.SetCheck(Control::ckBow, CheckState::Unticked); }, ArrowFields()[3],
+     ValueState::Changed},
+    {"a template of other values loaded",
+     [](ItemSession& s) {
+       s.form.SetListText(Control::lstItem, 5, AttrEntry(5, "7"));
+       LoadAsTemplate(s);
+     },
+     AttrFields()[5], ValueState::Changed},
+    {"a template of the values read loaded", [](ItemSession& s) { LoadAsTemplate(s); }, AttrFields()[5],
+     ValueState::AsRead},
+    {"a change saved",
+     [](ItemSession& s) {
+       s.form.SetText(txtItemNum(0), "5");
+       s.Save();
+     },
+     BaseStatFields()[0], ValueState::AsRead},
+    {"a change saved and the save taken back",
+     [](ItemSession& s) {
+       s.form.SetText(txtItemNum(0), "5");
+       s.Save();
+       s.Undo();
+     },
+     BaseStatFields()[0], ValueState::AsRead},
+    {"a change left when the game has ended",
+     [](ItemSession& s) {
+       s.form.SetText(txtItemNum(0), "5");
+       s.EndGame();
+       s.Read();
+     },
+     BaseStatFields()[0], ValueState::AsRead},
+    {"a change read over",
+     [](ItemSession& s) {
+       s.form.SetText(txtItemNum(0), "5");
+       s.Read();
+     },
+     BaseStatFields()[0], ValueState::AsRead},
 };
 
 class ValueChangeTest : public testing::TestWithParam<ChangeCase> {};
@@ -126,17 +190,23 @@ class ValueChangeTest : public testing::TestWithParam<ChangeCase> {};
 TEST_P(ValueChangeTest, TellsWhatASaveWouldChange) {
   ItemSession s(ItemGame::RangedWeapon());
   s.Read();
-  GetParam().edit(s.form);
-  EXPECT_EQ(StateOnShow(s.form, s.state, GetParam().field), GetParam().state);
-  EXPECT_EQ(ShowsEdits(s.form, s.state), GetParam().state != ValueState::AsRead);
+  GetParam().edit(s);
+  EXPECT_EQ(MarkOf(s.form, s.state, GetParam().field), GetParam().mark);
+  EXPECT_EQ(ShowsEdits(s.form, s.state), GetParam().mark != ValueState::AsRead);
+  // Every other field is as read.
+  for (const ItemField& field : ItemFields()) {
+    if (field.id != GetParam().field.id) {
+      EXPECT_EQ(MarkOf(s.form, s.state, field), ValueState::AsRead) << FieldKey(field);
+    }
+  }
   // A save takes every change in; the next read starts afresh.
-  if (GetParam().state == ValueState::Changed) {
+  if (GetParam().mark == ValueState::Changed) {
     s.Save();
     EXPECT_EQ(StateOnShow(s.form, s.state, GetParam().field), ValueState::AsRead);
     EXPECT_FALSE(ShowsEdits(s.form, s.state));
   }
   s.Read();
-  EXPECT_EQ(StateOnShow(s.form, s.state, GetParam().field), ValueState::AsRead);
+  EXPECT_EQ(MarkOf(s.form, s.state, GetParam().field), ValueState::AsRead);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, ValueChangeTest, testing::ValuesIn(changes), CaseName());

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "item/ItemFields.h"
+#include "item/ItemState.h"
+#include "item/ValueChanges.h"
+#include "ui/FormControls.h"
+
+// The marks that the window shows on the item's values, as last taken from the controls: kept, so that
+// only a control whose mark changes is drawn again, and so that a control drawn in part, as a box is
+// while it is typed into, draws with the same mark as the rest of it until the whole is drawn anew.
+class ValueMarks {
+ public:
+  ValueMarks(const FormControls& form, const ItemState& state) : form_(form), state_(state) {}
+
+  // The mark last taken for the field.
+  ValueState Of(const ItemField& field) const { return marks_[field.id]; }
+
+  // Takes the marks anew, of every field or only of those that one control shows (a box, a list, the
+  // check box); the fields whose mark has changed.
+  std::vector<ItemField> Update(std::optional<Control> only = std::nullopt);
+
+ private:
+  const FormControls& form_;
+  const ItemState& state_;
+  std::array<ValueState, FieldCount> marks_{};
+};
