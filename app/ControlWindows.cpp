@@ -20,10 +20,15 @@ WindowClass ClassOf(const ControlLayout& row) {
       return {L"STATIC", SS_LEFT, 0};
     case ControlKind::TextBox:
       return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    // The lists draw their own entries, to show the marks of changed values, and keep their texts.
     case ControlKind::DropDownList:
-      return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
+      return {L"COMBOBOX", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP,
+              0};
     case ControlKind::ListBox:
-      return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+      return {
+          L"LISTBOX",
+          LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP,
+          WS_EX_CLIENTEDGE};
     case ControlKind::CheckBox:
       // Three states, set by the program; ckBow_Click turns a click into ticked or unticked.
       return {L"BUTTON", BS_3STATE | WS_TABSTOP, 0};

@@ -44,6 +44,7 @@ bool Form1::Show() {
   dialogs.SetOwner(hwnd_);
   AddUndoEntry();
   if (!controls.Create(hwnd_, FormFont(), dpi, start)) return false;
+  controls.MarkValues(itemState);
   forumLink.Attach(controls.Window(Control::Label2));
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
@@ -62,6 +63,7 @@ LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
 
 LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   if (const std::optional<LRESULT> result = forumLink.Handle(message, wParam, lParam)) return *result;
+  if (const std::optional<LRESULT> result = controls.Handle(message, wParam, lParam)) return *result;
   switch (message) {
     case WM_COMMAND:
       Command(LOWORD(wParam), HIWORD(wParam));
@@ -75,6 +77,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == IDM_UNDO_SAVE) {
         UndoLastSave(game, controls, dialogs);
+        controls.UpdateMarks();
         return 0;
       }
       break;
@@ -128,6 +131,11 @@ void Form1::Command(int id, int code) {
       if (code == BN_CLICKED) ckBow_Click(controls);
       break;
   }
+  // Typing and picks change one control's value; a handler may change any, what was read, or the frame.
+  if (code == EN_CHANGE || code == CBN_SELCHANGE)
+    controls.UpdateMarks(Control(id - IDC_FORM1_FIRST));
+  else if (code == BN_CLICKED || code == LBN_DBLCLK)
+    controls.UpdateMarks();
 }
 
 // Enter comes as IDOK from the dialog keys; as in a dialog, it presses the button that has the focus.
@@ -155,6 +163,7 @@ bool Form1::UndoKey(const MSG& message) {
   GetClassNameW(message.hwnd, className, 8);
   if (lstrcmpiW(className, L"Edit") == 0) return false;
   UndoLastSave(game, controls, dialogs);
+  controls.UpdateMarks();
   return true;
 }
 

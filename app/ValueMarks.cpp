@@ -1,5 +1,15 @@
 #include "app/ValueMarks.h"
 
+#include "item/ItemRecord.h"
+
+ValueState ValueMarks::Of(Control control, int entry) const {
+  if (control == Control::lstItem)
+    return entry >= 0 && entry < AttrCount ? Of(AttrFields()[entry]) : ValueState::AsRead;
+  for (const ItemField& field : ItemFields())
+    if (FieldControl(field) == control) return Of(field);
+  return ValueState::AsRead;
+}
+
 std::vector<ItemField> ValueMarks::Update(std::optional<Control> only) {
   std::vector<ItemField> changed;
   for (const ItemField& field : ItemFields()) {

@@ -16,8 +16,10 @@ class ValueMarks {
  public:
   ValueMarks(const FormControls& form, const ItemState& state) : form_(form), state_(state) {}
 
-  // The mark last taken for the field.
+  // The mark last taken for the field; for the value that a control shows, of entry `entry` of lstItem,
+  // and as read for a control that shows none.
   ValueState Of(const ItemField& field) const { return marks_[field.id]; }
+  ValueState Of(Control control, int entry = 0) const;
 
   // Takes the marks anew, of every field or only of those that one control shows (a box, a list, the
   // check box); the fields whose mark has changed.

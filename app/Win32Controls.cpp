@@ -4,6 +4,8 @@
 
 #include "app/ControlWindows.h"
 #include "app/Layout.h"
+#include "app/MarkColours.h"
+#include "app/OwnerDrawnLists.h"
 #include "app/ScopedGdi.h"
 #include "app/WideText.h"
 
@@ -32,6 +34,13 @@ class CaptionMeasure {
   const SelectedObject selected_;
 };
 
+bool HighContrastOn() {
+  HIGHCONTRASTW theme{};
+  theme.cbSize = sizeof theme;
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof theme, &theme, 0) &&
+         (theme.dwFlags & HCF_HIGHCONTRASTON);
+}
+
 }  // namespace
 
 bool Win32Controls::Create(HWND form, HFONT font, int dpi, const StoredControls& start) {
@@ -56,6 +65,9 @@ bool Win32Controls::Create(HWND form, HFONT font, int dpi, const StoredControls&
                                   reinterpret_cast<HMENU>(INT_PTR{ControlIdOf(control)}), instance, nullptr);
     if (!window) return false;
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // An owner-drawn list is measured in the system's font before it is given the form's.
+    if (row->kind == ControlKind::ListBox) SendMessageW(window, LB_SETITEMHEIGHT, 0, EntryHeight(font));
+    if (row->kind == ControlKind::DropDownList) SendMessageW(window, CB_SETITEMHEIGHT, 0, EntryHeight(font));
     windows_[control] = window;
     for (int index = 0; index < start.ListCount(control); ++index)
       AddItem(control, start.ListText(control, index));
@@ -203,7 +215,10 @@ void Win32Controls::SetRedraw(Control list, bool redraw) {
   HWND window = Window(list);
   NoteChange(window);
   SendMessageW(window, WM_SETREDRAW, redraw, 0);
-  if (redraw) RedrawWindow(window, nullptr, nullptr, FullRedraw);
+  if (!redraw) return;
+  // The list is drawn whole at once: with the marks of what it now holds.
+  if (marks_ && holds_ == 0) marks_->Update(list);
+  RedrawWindow(window, nullptr, nullptr, FullRedraw);
 }
 
 // Every control is a child of the form, so holding the form holds them all: while the form is marked
@@ -223,17 +238,23 @@ void Win32Controls::ReleaseDrawing() {
   if (--holds_ > 0) return;
   ApplyEnabled();
   ApplyFocus();
+  UpdateMarks();
   if (!formHeld_) return;
   formHeld_ = false;
   SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) | WS_VISIBLE);
   PaintChanges();
 }
 
-void Win32Controls::NoteChange(HWND window) {
+void Win32Controls::NoteChange(HWND window, const RECT* part) {
   if (!formHeld_) return;
   RECT place{};
-  GetWindowRect(window, &place);
-  MapWindowPoints(nullptr, form_, reinterpret_cast<POINT*>(&place), 2);
+  if (part) {
+    place = *part;
+    MapWindowPoints(window, form_, reinterpret_cast<POINT*>(&place), 2);
+  } else {
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, form_, reinterpret_cast<POINT*>(&place), 2);
+  }
   // A list being filled notes its place once for each entry.
   if (changed_.empty() || !EqualRect(&changed_.back(), &place)) changed_.push_back(place);
 }
@@ -263,4 +284,82 @@ void Win32Controls::SetCheck(Control box, CheckState state) {
 void Win32Controls::SetCaption(std::string_view caption) {
   if (formHeld_) captionChanged_ = true;
   SetWindowTextW(form_, Wide(caption).c_str());
+}
+
+void Win32Controls::MarkValues(const ItemState& state) {
+  marks_.emplace(*this, state);
+  highContrast_ = HighContrastOn();
+  UpdateMarks();
+}
+
+void Win32Controls::UpdateMarks(std::optional<Control> only) {
+  // While drawing is held the controls change on: the release takes every mark once they are done.
+  if (!marks_ || holds_ > 0) return;
+  for (const ItemField& field : marks_->Update(only)) RedrawMark(field);
+}
+
+void Win32Controls::RedrawMark(const ItemField& field) {
+  HWND window = Window(FieldControl(field));
+  RECT part{};
+  const bool entry = field.group == FieldGroup::Attr;
+  if (entry) {
+    RECT client{};
+    GetClientRect(window, &client);
+    // An entry scrolled out of sight is drawn with its mark when it comes back.
+    if (SendMessageW(window, LB_GETITEMRECT, field.index, reinterpret_cast<LPARAM>(&part)) == LB_ERR ||
+        !IntersectRect(&part, &part, &client))
+      return;
+  }
+  // Each of these draws its whole ground and text, so nothing is erased first: the value does not flicker.
+  if (formHeld_)
+    NoteChange(window, entry ? &part : nullptr);
+  else
+    InvalidateRect(window, entry ? &part : nullptr, FALSE);
+}
+
+void Win32Controls::RedrawMarked() {
+  if (!marks_) return;
+  for (const ItemField& field : ItemFields())
+    if (marks_->Of(field) != ValueState::AsRead) RedrawMark(field);
+}
+
+std::optional<Control> Win32Controls::ControlOf(HWND window) const {
+  for (const auto& [control, held] : windows_)
+    if (held == window) return control;
+  return std::nullopt;
+}
+
+std::optional<LRESULT> Win32Controls::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!marks_) return std::nullopt;
+  switch (message) {
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC: {
+      const auto control = ControlOf(reinterpret_cast<HWND>(lParam));
+      const bool value = control && (LayoutOf(*control).kind == ControlKind::TextBox ||
+                                     (message == WM_CTLCOLORSTATIC && *control == Control::ckBow));
+      if (!value) break;
+      // The system's ground and brush, with the mark's colour for the text.
+      const HDC dc = reinterpret_cast<HDC>(wParam);
+      const LRESULT brush = DefWindowProcW(form_, message, wParam, lParam);
+      if (const auto colour = MarkColour(marks_->Of(*control), GetBkColor(dc), highContrast_))
+        SetTextColor(dc, *colour);
+      return brush;
+    }
+    case WM_DRAWITEM: {
+      const auto& entry = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      const auto control = ControlOf(entry.hwndItem);
+      if (!control) break;
+      // A drop-down list's mark is on its closed field, not on the entries of its opened list.
+      const bool marked = control == Control::lstItem || (entry.itemState & ODS_COMBOBOXEDIT);
+      DrawEntry(entry, marked ? marks_->Of(*control, int(entry.itemID)) : ValueState::AsRead, highContrast_);
+      return TRUE;
+    }
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+      // The theme may have turned high contrast on or off, or changed the grounds the marks stand on.
+      highContrast_ = HighContrastOn();
+      RedrawMarked();
+      break;
+  }
+  return std::nullopt;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/StoredControls.h"
+#include "app/ValueMarks.h"
+#include "item/ItemState.h"
 #include "resources/resource.h"
 #include "ui/FormControls.h"
 
@@ -23,6 +25,16 @@ class Win32Controls : public FormControls {
   // False at the first control that cannot be created, with the system's reason left in GetLastError.
   bool Create(HWND form, HFONT font, int dpi, const StoredControls& start);
   HWND Window(Control control) const;
+
+  // From now on shows which values differ from those `state` holds as read (ValueMarks.h): the boxes,
+  // lstItem's entries, the drop-down lists' fields and the check box take their marks' colours.
+  void MarkValues(const ItemState& state);
+  // Takes the marks anew, of every value or of one control's, and draws again each control, or entry,
+  // whose mark has changed; while drawing is held, the release does it once for all.
+  void UpdateMarks(std::optional<Control> only = std::nullopt);
+  // The answer to a message of the window that holds the controls about how they draw: their colours,
+  // the lists' entries, a change of the system's colours or theme. Nothing for any other message.
+  std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   void SetEnabled(Control control, bool enabled) override;
   bool Enabled(Control control) const override;
@@ -52,9 +64,14 @@ class Win32Controls : public FormControls {
   void ApplyEnabled();
   void ApplyFocus();
   void FitCaption(Control label);
-  // While the form is held: notes where `window` is now, so that the release paints it there.
-  void NoteChange(HWND window);
+  // While the form is held: notes where `window`, or the part of it, is now, so that the release paints
+  // it there.
+  void NoteChange(HWND window, const RECT* part = nullptr);
   void PaintChanges();
+  std::optional<Control> ControlOf(HWND window) const;
+  // Draws again the control, or lstItem's entry, that shows the field.
+  void RedrawMark(const ItemField& field);
+  void RedrawMarked();
 
   HWND form_ = nullptr;
   HFONT font_ = nullptr;
@@ -65,4 +82,6 @@ class Win32Controls : public FormControls {
   std::vector<RECT> changed_;  // while held: where controls changed, in the form's client coordinates
   bool captionChanged_ = false;
   std::optional<Control> focus_;  // the control to be given the focus, while drawing is held
+  std::optional<ValueMarks> marks_;
+  bool highContrast_ = false;  // the system's high-contrast theme is on: no colours of our own
 };

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of the main window with an item read from the stand-in game, at 96 and 144 dots per inch,
-# headless:
+# and at 96 with values edited, headless:
 #   scripts/screenshots.sh [build folder, default build/win32]
-# writes docs/window-96.png and docs/window-144.png, which the README shows. The 144 one runs in a copy
-# of the prefix.
+# writes docs/window-96.png, docs/window-144.png and docs/marks-96.png, which the README shows. The 144
+# one runs in a copy of the prefix.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/env.sh"
@@ -47,8 +47,39 @@ gone() {
   return 1
 }
 
+# Where the edits of the marks' picture go, in the editor's client coordinates at 96 dots per inch: the
+# middles of the boxes "攻击:" and "命中:", and of lstItem's entries 2 and 0.
+attack_box="66 109"
+hit_box="150 109"
+entry_two="120 318"
+entry_zero="120 292"
+
+# A box's text replaced as the player types it: the caret to the end, the text selected to the start.
+type_into() {
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$1" $2 click 1 sleep 0.3 key End shift+Home type --delay 50 "$3"
+}
+
+# The edits that the marks show: a number typed into a box, an attribute given a new value by double
+# click, letters typed into another box; entry 0 is then selected, so that the changed entry shows as
+# the list draws it unselected.
+edit_values() {
+  local editor=$1 box
+  type_into "$editor" "$attack_box" 250
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$editor" $entry_two click --repeat 2 --delay 80 1
+  box=$(window_named "数值更改")
+  xdotool windowactivate --sync "$box" type --delay 50 "77"
+  xdotool key Return
+  gone "$box"
+  type_into "$editor" "$hit_box" "1O"
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$editor" $entry_zero click 1 mousemove --window "$editor" 0 0
+}
+
 # Starts the game and the editor, initialises, opens the first sample item (a bow) in the game, reads it
-# into the editor and saves the editor's window with the window manager's frame.
+# into the editor, edits it when asked ("edit") and saves the editor's window with the window manager's
+# frame.
 shoot() {
   session_start headless
   local folder game editor box
@@ -66,6 +97,7 @@ shoot() {
   # shellcheck disable=SC2086
   xdotool windowactivate --sync "$game" mousemove --window "$game" $open_button click 1
   xdotool windowactivate --sync "$editor" key alt+r
+  [ "${2:-}" = edit ] && { sleep 1; edit_values "$editor"; }
   # The read fills the boxes at once; the wait lets the window repaint before it is taken.
   sleep 2
   # Without time stamps, so that a picture that looks the same is the same file.
@@ -75,6 +107,7 @@ shoot() {
 }
 
 shoot "$out/window-96.png"
+shoot "$out/marks-96.png" edit
 
 cp -a "$WINEPREFIX" "$copy/prefix"
 export WINEPREFIX=$copy/prefix
