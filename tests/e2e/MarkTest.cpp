@@ -1,0 +1,236 @@
+// The marks on changed values as the player sees them in the real window: the colour of each control's
+// text, read from the screen, after edits, a refused save, a value changed back and a save that goes
+// through.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/Layout.h"
+#include "e2e/Steps.h"
+#include "game/GameMessages.h"
+#include "item/FieldNames.h"
+#include "item/ItemFields.h"
+#include "item/ItemMessages.h"
+#include "item/ItemRecord.h"
+#include "support/EditorDriver.h"
+#include "support/Programs.h"
+#include "support/RemoteWindow.h"
+
+namespace {
+
+using namespace steps;
+
+// What colour the text of an area is drawn in, as far as its pixels tell: over the pixels that stand out
+// from the area's ground (its commonest colour), how much bluer and how much redder than grey they are
+// on average. Black text, smoothed in greys or in colour fringes, comes out near nought on both.
+struct Ink {
+  int pixels = 0;
+  double blue = 0, red = 0;
+};
+
+int Luminance(int r, int g, int b) { return (2126 * r + 7152 * g + 722 * b) / 10000; }
+
+Ink InkOf(const RECT& screen) {
+  const std::vector<std::uint32_t> pixels = ScreenPixels(screen);
+  std::map<std::uint32_t, int> counts;
+  for (std::uint32_t pixel : pixels) ++counts[pixel];
+  std::uint32_t ground = 0;
+  for (const auto& [pixel, count] : counts)
+    if (count > counts[ground]) ground = pixel;
+  const auto channels = [](std::uint32_t p) {
+    return std::array<int, 3>{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
+  };
+  const auto [gr, gg, gb] = channels(ground);
+  Ink ink;
+  for (std::uint32_t pixel : pixels) {
+    const auto [r, g, b] = channels(pixel);
+    if (std::abs(Luminance(r, g, b) - Luminance(gr, gg, gb)) < 40) continue;
+    ++ink.pixels;
+    ink.blue += b - (r + g) / 2.0;
+    ink.red += r - (g + b) / 2.0;
+  }
+  if (ink.pixels > 0) {
+    ink.blue /= ink.pixels;
+    ink.red /= ink.pixels;
+  }
+  return ink;
+}
+
+constexpr int TextPixels = 10;
+constexpr double Tinted = 30;    // the least average tint of marked text
+constexpr double Untinted = 12;  // the most of text in the system's colour
+
+enum class Look { Plain, Blue, Red, Other };
+
+std::ostream& operator<<(std::ostream& out, Look look) {
+  const char* names[] = {"plain", "blue", "red", "tinted, but as no mark"};
+  return out << names[int(look)];
+}
+
+Look LookOf(const Ink& ink) {
+  if (ink.pixels >= TextPixels && ink.blue >= Tinted && ink.red < 0) return Look::Blue;
+  if (ink.pixels >= TextPixels && ink.red >= Tinted && ink.blue < 0) return Look::Red;
+  if (ink.blue < Untinted && ink.red < Untinted) return Look::Plain;
+  return Look::Other;
+}
+
+RECT ClientOnScreen(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  return client;
+}
+
+// The controls that show the item's values, with lstItem's entries in sight one by one.
+struct ValueControl {
+  std::string name;
+  RECT screen;
+};
+
+std::vector<ValueControl> ValueControls(const EditorDriver& editor) {
+  std::vector<ValueControl> controls;
+  for (int slot = 0; slot < BaseStatCount; ++slot)
+    if (editor.Visible(txtItemNum(slot)))
+      controls.push_back(
+          {"txtItemNum(" + std::to_string(slot) + ")", ClientOnScreen(editor.Find(txtItemNum(slot)))});
+  const std::pair<Control, const char*> singles[] = {{Control::txtBowSpd, "txtBowSpd"},
+                                                     {Control::cbItemColor, "cbItemColor"},
+                                                     {Control::cbBowDef, "cbBowDef"},
+                                                     {Control::cbBowCount, "cbBowCount"},
+                                                     {Control::ckBow, "ckBow"}};
+  for (const auto& [control, name] : singles) {
+    RECT screen = ClientOnScreen(editor.Find(control));
+    // A drop-down list's text is in its field, inside its edge and left of the button that opens it.
+    if (LayoutOf(control).kind == ControlKind::DropDownList) {
+      InflateRect(&screen, -GetSystemMetrics(SM_CXEDGE) - 1, -GetSystemMetrics(SM_CYEDGE) - 1);
+      screen.right -= GetSystemMetrics(SM_CXVSCROLL);
+    }
+    controls.push_back({name, screen});
+  }
+  HWND list = editor.Find(Control::lstItem);
+  const RECT client = ClientOnScreen(list);
+  const int top = int(SendWithTimeout(list, LB_GETTOPINDEX));
+  for (int entry = top; entry < int(editor.Entries(Control::lstItem).size()); ++entry) {
+    RECT rect{};
+    SendWithTimeout(list, LB_GETITEMRECT, WPARAM(entry), reinterpret_cast<LPARAM>(&rect));
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    if (rect.bottom > client.bottom) break;
+    controls.push_back({"entry " + std::to_string(entry), rect});
+  }
+  return controls;
+}
+
+using Looks = std::map<std::string, Look>;
+using Names = std::vector<std::string>;
+
+// How every value control looks now, but those `skipped`.
+Looks LooksNow(const EditorDriver& editor, const Names& skipped) {
+  Looks looks;
+  for (const ValueControl& control : ValueControls(editor))
+    if (std::find(skipped.begin(), skipped.end(), control.name) == skipped.end())
+      looks[control.name] = LookOf(InkOf(control.screen));
+  return looks;
+}
+
+// The controls that `marked` names look as it says, all others plain, once the window has painted: a
+// paint comes asynchronously after the input, so the window is watched until it agrees or
+// EffectTimeout has passed.
+void ExpectLooks(const EditorDriver& editor, const Looks& marked, const Names& skipped) {
+  Looks want = LooksNow(editor, skipped);
+  for (auto& [name, look] : want) look = marked.count(name) ? marked.at(name) : Look::Plain;
+  Looks looks;
+  WaitUntil([&] { return (looks = LooksNow(editor, skipped)) == want; }, EffectTimeout);
+  EXPECT_EQ(looks, want);
+}
+
+// Replaces a box's text as the player does: a click into it, the text selected from the end, typed over.
+void TypeOver(EditorDriver& editor, Control box, const std::string& text) {
+  editor.ClickAt(box);
+  editor.Keys({VK_END});
+  editor.KeyWith(VK_SHIFT, VK_HOME);
+  editor.Type(text);
+  if (!WaitUntil([&] { return editor.Text(box) == text; }, EffectTimeout))
+    throw std::runtime_error("the box does not hold what was typed: " + editor.Text(box));
+}
+
+TEST(Marks, ChangedValuesShowInBlueAndUnsaveableOnesInRedUntilTheSave) {
+  Session session(BowArmourRing());
+  EditorDriver& editor = session.editor;
+  OpenAndRead(session.game, editor, BowRecord);
+  // Windows' visual styles draw a check box's text in the theme's colour, whatever the window asks.
+  const Names skipped = UnderWine() ? Names{} : Names{"ckBow"};
+  editor.Keys({});
+  {
+    SCOPED_TRACE("as read");
+    ExpectLooks(editor, {}, skipped);
+  }
+
+  // An entry given a new value, then another opened and cancelled, so that the changed one is drawn
+  // unselected; a colour picked, the pierce box unticked, a number typed, letters typed.
+  EditEntry(editor, 2, "77");
+  editor.DoubleClickEntry(5);
+  const auto cancelled = editor.WaitBox();
+  ASSERT_TRUE(cancelled);
+  ASSERT_TRUE(editor.Press(*cancelled, IDCANCEL));
+  editor.Select(Control::cbItemColor, 3);
+  editor.Tick(Control::ckBow);
+  TypeOver(editor, txtItemNum(0), "250");
+  TypeOver(editor, txtItemNum(1), "1O");
+  // The selected entry stands on the selection's colours, which are no mark.
+  Names notLooked = skipped;
+  notLooked.push_back("entry 5");
+  const Looks edited = {{"entry 2", Look::Blue},
+                        {"cbItemColor", Look::Blue},
+                        {"ckBow", Look::Blue},
+                        {"txtItemNum(0)", Look::Blue},
+                        {"txtItemNum(1)", Look::Red}};
+  {
+    SCOPED_TRACE("edited");
+    ExpectLooks(editor, edited, notLooked);
+  }
+  // The list's texts are the entries as ever.
+  std::vector<std::string> entries = EntriesOf(BowArmourRing()[BowRecord], WeaponAttrStart);
+  entries[2] = EntryOf(2, 77);
+  EXPECT_EQ(editor.Entries(Control::lstItem), entries);
+
+  // The save refuses the letters with its message, and every mark stays.
+  auto box = Press(editor, Control::CmdSave);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, FieldMessage(FieldName(BaseStatFields()[1]), TypeMismatchText));
+  ASSERT_TRUE(CloseLast(editor, *box));
+  {
+    SCOPED_TRACE("after the refused save");
+    ExpectLooks(editor, edited, notLooked);
+  }
+
+  // The number read, typed back, is no change; the save then takes every change in and no mark is left.
+  TypeOver(editor, txtItemNum(1), "101");
+  Looks fixed = edited;
+  fixed.erase("txtItemNum(1)");
+  {
+    SCOPED_TRACE("changed back");
+    ExpectLooks(editor, fixed, notLooked);
+  }
+  box = Press(editor, Control::CmdSave);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->title, SavedTitle);
+  ASSERT_TRUE(CloseLast(editor, *box));
+  ASSERT_EQ(SettledButtons(editor, Attached), Attached);
+  {
+    SCOPED_TRACE("saved");
+    ExpectLooks(editor, {}, notLooked);
+  }
+  Read(editor);
+  SCOPED_TRACE("read again");
+  ExpectLooks(editor, {}, notLooked);
+}
+
+}  // namespace
