@@ -131,11 +131,8 @@ void Form1::Command(int id, int code) {
       if (code == BN_CLICKED) ckBow_Click(controls);
       break;
   }
-  // Typing and picks change one control's value; a handler may change any, what was read, or the frame.
-  if (code == EN_CHANGE || code == CBN_SELCHANGE)
-    controls.UpdateMarks(Control(id - IDC_FORM1_FIRST));
-  else if (code == BN_CLICKED || code == LBN_DBLCLK)
-    controls.UpdateMarks();
+  // A handler may change any value, what was read, or the frame; the controls draw the marks that change.
+  if (code == BN_CLICKED || code == LBN_DBLCLK) controls.UpdateMarks();
 }
 
 // Enter comes as IDOK from the dialog keys; as in a dialog, it presses the button that has the focus.

@@ -354,6 +354,11 @@ std::optional<LRESULT> Win32Controls::Handle(UINT message, WPARAM wParam, LPARAM
       DrawEntry(entry, marked ? marks_->Of(*control, int(entry.itemID)) : ValueState::AsRead, highContrast_);
       return TRUE;
     }
+    case WM_COMMAND:
+      // Typing and picks change one control's value: its mark follows at once.
+      if (HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == CBN_SELCHANGE)
+        if (const auto control = ControlOf(reinterpret_cast<HWND>(lParam))) UpdateMarks(*control);
+      break;
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
       // The theme may have turned high contrast on or off, or changed the grounds the marks stand on.

@@ -33,7 +33,8 @@ class Win32Controls : public FormControls {
   // whose mark has changed; while drawing is held, the release does it once for all.
   void UpdateMarks(std::optional<Control> only = std::nullopt);
   // The answer to a message of the window that holds the controls about how they draw: their colours,
-  // the lists' entries, a change of the system's colours or theme. Nothing for any other message.
+  // the lists' entries, a change of the system's colours or theme; a value typed or picked takes its
+  // mark. Nothing for any other message, and for those that the window is still to handle.
   std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   void SetEnabled(Control control, bool enabled) override;

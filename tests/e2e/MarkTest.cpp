@@ -15,6 +15,7 @@
 
 #include "app/Layout.h"
 #include "e2e/Steps.h"
+#include "e2e/TextLook.h"
 #include "game/GameMessages.h"
 #include "item/FieldNames.h"
 #include "item/ItemFields.h"
@@ -27,60 +28,6 @@
 namespace {
 
 using namespace steps;
-
-// What colour the text of an area is drawn in, as far as its pixels tell: over the pixels that stand out
-// from the area's ground (its commonest colour), how much bluer and how much redder than grey they are
-// on average. Black text, smoothed in greys or in colour fringes, comes out near nought on both.
-struct Ink {
-  int pixels = 0;
-  double blue = 0, red = 0;
-};
-
-int Luminance(int r, int g, int b) { return (2126 * r + 7152 * g + 722 * b) / 10000; }
-
-Ink InkOf(const RECT& screen) {
-  const std::vector<std::uint32_t> pixels = ScreenPixels(screen);
-  std::map<std::uint32_t, int> counts;
-  for (std::uint32_t pixel : pixels) ++counts[pixel];
-  std::uint32_t ground = 0;
-  for (const auto& [pixel, count] : counts)
-    if (count > counts[ground]) ground = pixel;
-  const auto channels = [](std::uint32_t p) {
-    return std::array<int, 3>{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
-  };
-  const auto [gr, gg, gb] = channels(ground);
-  Ink ink;
-  for (std::uint32_t pixel : pixels) {
-    const auto [r, g, b] = channels(pixel);
-    if (std::abs(Luminance(r, g, b) - Luminance(gr, gg, gb)) < 40) continue;
-    ++ink.pixels;
-    ink.blue += b - (r + g) / 2.0;
-    ink.red += r - (g + b) / 2.0;
-  }
-  if (ink.pixels > 0) {
-    ink.blue /= ink.pixels;
-    ink.red /= ink.pixels;
-  }
-  return ink;
-}
-
-constexpr int TextPixels = 10;
-constexpr double Tinted = 30;    // the least average tint of marked text
-constexpr double Untinted = 12;  // the most of text in the system's colour
-
-enum class Look { Plain, Blue, Red, Other };
-
-std::ostream& operator<<(std::ostream& out, Look look) {
-  const char* names[] = {"plain", "blue", "red", "tinted, but as no mark"};
-  return out << names[int(look)];
-}
-
-Look LookOf(const Ink& ink) {
-  if (ink.pixels >= TextPixels && ink.blue >= Tinted && ink.red < 0) return Look::Blue;
-  if (ink.pixels >= TextPixels && ink.red >= Tinted && ink.blue < 0) return Look::Red;
-  if (ink.blue < Untinted && ink.red < Untinted) return Look::Plain;
-  return Look::Other;
-}
 
 RECT ClientOnScreen(HWND window) {
   RECT client{};
@@ -136,7 +83,7 @@ Looks LooksNow(const EditorDriver& editor, const Names& skipped) {
   Looks looks;
   for (const ValueControl& control : ValueControls(editor))
     if (std::find(skipped.begin(), skipped.end(), control.name) == skipped.end())
-      looks[control.name] = LookOf(InkOf(control.screen));
+      looks[control.name] = LookOf(ScreenPixels(control.screen));
   return looks;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -19,11 +20,13 @@
 #include "app/WideText.h"
 #include "app/Win32Controls.h"
 #include "app/Win32Metrics.h"
+#include "e2e/TextLook.h"
 #include "game/GameProcess.h"
 #include "game/ProcessMemory.h"
 #include "game/Win32GamePlatform.h"
 #include "item/AttrEntry.h"
 #include "item/ItemReading.h"
+#include "item/ItemRecord.h"
 #include "item/ItemWriting.h"
 #include "support/GameDriver.h"
 #include "support/Programs.h"
@@ -78,6 +81,8 @@ struct Record {
 };
 Record record;
 std::map<HWND, WNDPROC> originals;
+// The controls of the test's host window, which answers their messages as Form1 does.
+Win32Controls* hosted = nullptr;
 
 void NoteDraw(HWND control, UINT message) {
   if (!IsWindowVisible(control)) return;
@@ -98,6 +103,8 @@ LRESULT CALLBACK WatchControl(HWND control, UINT message, WPARAM wParam, LPARAM 
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (AsksColours(message) && originals.count(reinterpret_cast<HWND>(lParam)))
     NoteDraw(reinterpret_cast<HWND>(lParam), message);
+  if (hosted)
+    if (const std::optional<LRESULT> result = hosted->Handle(message, wParam, lParam)) return *result;
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -149,6 +156,8 @@ class PaintTest : public testing::Test {
     Form_Load(start, objIni, Utf8(folder.Path()));
     if (!controls.Create(host, FormFont(), dpi, start))
       throw std::runtime_error("cannot create the controls");
+    controls.MarkValues(state);
+    hosted = &controls;
     ShowWindow(host, SW_SHOWNOACTIVATE);
     UpdateWindow(host);
     originals.clear();
@@ -163,6 +172,7 @@ class PaintTest : public testing::Test {
   ~PaintTest() override {
     DestroyWindow(host);
     PumpMessages();
+    hosted = nullptr;
     originals.clear();
     hGameProcess.Reset();
   }
@@ -189,6 +199,30 @@ class PaintTest : public testing::Test {
       }
       EXPECT_LE(record.paints[window], 1) << name << " painted twice";
     }
+    ExpectSameAsWholePaint();
+  }
+
+  // How a control's text looks in the window as it stands drawn.
+  steps::Look LookOf(Control control) {
+    HWND window = controls.Window(control);
+    RECT client{};
+    GetClientRect(window, &client);
+    return steps::LookOf(PixelsOf(WindowDC(window), client));
+  }
+
+  // Types a character into a box as its key's message does, and checks that once the window has painted,
+  // the box alone painted, once, and shows what a paint of the whole window shows.
+  void ExpectTypedDrawnOnce(Control box, wchar_t typed) {
+    PumpMessages();
+    record = {};
+    SendMessageW(controls.Window(box), WM_CHAR, typed, 0);
+    PumpMessages();
+    for (const auto& [window, name] : names)
+      EXPECT_EQ(record.paints[window], window == controls.Window(box) ? 1 : 0) << name << " painted";
+    ExpectSameAsWholePaint();
+  }
+
+  void ExpectSameAsWholePaint() {
     const std::vector<std::uint32_t> drawn = ClientPicture(host);
     RedrawWindow(host, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     UpdateWindow(host);
@@ -280,11 +314,42 @@ TEST_F(PaintTest, AReadDrawsWhatWaitedToBePaintedWhenItBegan) {
       Control::lstItem);
 }
 
+// A key that turns the box's number into another draws the whole box once in the mark's colour, not
+// only the digit typed; a key that keeps the mark leaves the drawing to the box.
+TEST_F(PaintTest, TypingThatChangesABoxsMarkDrawsTheBoxOnce) {
+  Read();
+  SendMessageW(controls.Window(txtItemNum(0)), WM_KEYDOWN, VK_END, 0);
+  using steps::Look;
+  for (const auto& [typed, look] :
+       {std::pair{L'7', Look::Blue}, {L'7', Look::Blue}, {L'x', Look::Red}, {L'\b', Look::Blue}}) {
+    SCOPED_TRACE(int(typed));
+    ExpectTypedDrawnOnce(txtItemNum(0), typed);
+    EXPECT_EQ(LookOf(txtItemNum(0)), look);
+  }
+}
+
+// A read over edits: a box that the read fills with the number it already shows changes only its mark,
+// and is drawn once all the same.
+TEST_F(PaintTest, AReadOverEditsDrawsEachControlWhoseMarkChangesOnce) {
+  Read();
+  controls.SetText(txtItemNum(0), "5");
+  controls.SetText(txtItemNum(1), "777");
+  controls.SetListText(Control::lstItem, 3, AttrEntry(3, "9"));
+  controls.UpdateMarks();
+  const std::uint32_t record = game.Records().at(BowRecord);
+  const std::int32_t typed = 777;
+  game.WriteBytes(record + BaseStatOffset + BaseStatStride * 1,
+                  {std::uint8_t(typed), std::uint8_t(typed >> 8), 0, 0});
+  ExpectDrawnOnce([&] { Read(); }, txtItemNum(0));
+  for (const Control box : {txtItemNum(0), txtItemNum(1)}) EXPECT_EQ(LookOf(box), steps::Look::Plain);
+}
+
 TEST_F(PaintTest, LoadingATemplateDrawsTheListOnce) {
   Read();
   cmdModSave_Click(controls, dialogs, objIni);
   for (int index = 0; index < 5; ++index)
     controls.SetListText(Control::lstItem, index, AttrEntry(index, "5"));
+  controls.UpdateMarks();
   ExpectDrawnOnce([&] { cmdModRead_Click(controls, dialogs, objIni); }, Control::lstItem);
 }
 
