@@ -330,29 +330,28 @@ std::optional<Control> Win32Controls::ControlOf(HWND window) const {
 }
 
 std::optional<LRESULT> Win32Controls::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!marks_) return std::nullopt;
   switch (message) {
+    case WM_DRAWITEM: {
+      const auto& entry = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      const auto control = ControlOf(entry.hwndItem);
+      if (!control) break;
+      // A drop-down list's mark is on its closed field, not on the entries of its opened list.
+      const bool marked = marks_ && (control == Control::lstItem || (entry.itemState & ODS_COMBOBOXEDIT));
+      DrawEntry(entry, marked ? marks_->Of(*control, int(entry.itemID)) : ValueState::AsRead, highContrast_);
+      return TRUE;
+    }
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: {
       const auto control = ControlOf(reinterpret_cast<HWND>(lParam));
       const bool value = control && (LayoutOf(*control).kind == ControlKind::TextBox ||
                                      (message == WM_CTLCOLORSTATIC && *control == Control::ckBow));
-      if (!value) break;
+      if (!marks_ || !value) break;
       // The system's ground and brush, with the mark's colour for the text.
       const HDC dc = reinterpret_cast<HDC>(wParam);
       const LRESULT brush = DefWindowProcW(form_, message, wParam, lParam);
       if (const auto colour = MarkColour(marks_->Of(*control), GetBkColor(dc), highContrast_))
         SetTextColor(dc, *colour);
       return brush;
-    }
-    case WM_DRAWITEM: {
-      const auto& entry = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      const auto control = ControlOf(entry.hwndItem);
-      if (!control) break;
-      // A drop-down list's mark is on its closed field, not on the entries of its opened list.
-      const bool marked = control == Control::lstItem || (entry.itemState & ODS_COMBOBOXEDIT);
-      DrawEntry(entry, marked ? marks_->Of(*control, int(entry.itemID)) : ValueState::AsRead, highContrast_);
-      return TRUE;
     }
     case WM_COMMAND:
       // Typing and picks change one control's value: its mark follows at once.

@@ -32,9 +32,10 @@ class Win32Controls : public FormControls {
   // Takes the marks anew, of every value or of one control's, and draws again each control, or entry,
   // whose mark has changed; while drawing is held, the release does it once for all.
   void UpdateMarks(std::optional<Control> only = std::nullopt);
-  // The answer to a message of the window that holds the controls about how they draw: their colours,
-  // the lists' entries, a change of the system's colours or theme; a value typed or picked takes its
-  // mark. Nothing for any other message, and for those that the window is still to handle.
+  // The answer to a message of the window that holds the controls about how they draw: the lists'
+  // entries, which the window must hand on for the lists to draw at all, and once values are marked
+  // their colours, a change of the system's colours or theme, and a value typed or picked. Nothing for
+  // any other message, and for those that the window is still to handle.
   std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   void SetEnabled(Control control, bool enabled) override;

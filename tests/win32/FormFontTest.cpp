@@ -15,44 +15,13 @@
 #include "app/WideText.h"
 #include "app/Win32Metrics.h"
 #include "support/Programs.h"
+#include "win32/ShownForm.h"
 
 namespace {
 
 // Set for a second run of this test program at another resolution: the resolution it must see.
 constexpr wchar_t ExpectedDpiVariable[] = L"VEXMORA_EXPECT_DPI";
 constexpr char FitTest[] = "FormFont.LongestValuesFitTheirBoxes";
-
-// Common controls 6 from Vexmora.exe's own manifest, as the editor has them, while it lives.
-class EditorControls {
- public:
-  EditorControls() {
-    const std::wstring exe = ProgramFolder() + L"\\Vexmora.exe";
-    ACTCTXW request{};
-    request.cbSize = sizeof request;
-    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
-    request.lpSource = exe.c_str();
-    request.lpResourceName = MAKEINTRESOURCEW(1);
-    context_ = CreateActCtxW(&request);
-    if (context_ != INVALID_HANDLE_VALUE) ActivateActCtx(context_, &cookie_);
-    // Loaded inside the context, the library is version 6 and registers its control classes.
-    using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_USEREX_CLASSES};
-    if (HMODULE comctl32 = LoadLibraryW(L"comctl32.dll"))
-      if (auto init = reinterpret_cast<Init>(
-              reinterpret_cast<void*>(GetProcAddress(comctl32, "InitCommonControlsEx"))))
-        init(&classes);
-  }
-  ~EditorControls() {
-    if (context_ == INVALID_HANDLE_VALUE) return;
-    DeactivateActCtx(0, cookie_);
-    ReleaseActCtx(context_);
-  }
-  bool Active() const { return context_ != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE context_ = INVALID_HANDLE_VALUE;
-  ULONG_PTR cookie_ = 0;
-};
 
 // A text in a control's own font.
 SIZE Extent(HWND control, const std::string& text) {
@@ -95,27 +64,6 @@ std::string WidestValue(HWND box) {
   }
   return widest;
 }
-
-// The editor's window, shown in this process while the object lives.
-class ShownForm {
- public:
-  ShownForm() : form_(GetModuleHandleW(nullptr)), shown_(form_.Show()) {}
-  ~ShownForm() {
-    if (!form_.Window()) return;
-    DestroyWindow(form_.Window());
-    // The window ends the run when it is destroyed; this test program goes on.
-    MSG quit;
-    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-  }
-  ShownForm(const ShownForm&) = delete;
-  ShownForm& operator=(const ShownForm&) = delete;
-  bool Shown() const { return shown_; }
-  HWND Window() const { return form_.Window(); }
-
- private:
-  Form1 form_;
-  bool shown_;
-};
 
 bool BaseStatBox(int index) { return index != 12 && index != 13 && index != 22; }
 
