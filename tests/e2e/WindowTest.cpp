@@ -149,7 +149,23 @@ TEST(Window, EveryControlWhereTheLayoutPutsItAtStartUp) {
     } else {
       EXPECT_EQ(got.right, want.right);
       // A drop-down list is as high as its font makes it.
-      if (row.kind != ControlKind::DropDownList) EXPECT_EQ(got.bottom, want.bottom);
+      if (row.kind != ControlKind::DropDownList) {
+        EXPECT_EQ(got.bottom, want.bottom);
+      }
+    }
+
+    // The lists draw their own entries, of fixed height, and keep their texts: a drop-down list still
+    // takes no typed text and lstItem still reports double clicks, neither sorted.
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    if (row.kind == ControlKind::DropDownList) {
+      EXPECT_EQ(style & 3, CBS_DROPDOWNLIST);
+      EXPECT_EQ(style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | CBS_SORT),
+                CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+    }
+    if (row.kind == ControlKind::ListBox) {
+      EXPECT_EQ(style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_SORT | LBS_NOTIFY |
+                         LBS_MULTIPLESEL | LBS_EXTENDEDSEL),
+                LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY);
     }
 
     switch (row.kind) {
