@@ -43,6 +43,13 @@ TEST(ValueMarksTest, OnlyAControlWhoseMarkChangesIsToBeDrawnAgain) {
   s.form.SetListIndex(Control::cbBowDef, 0);
   EXPECT_EQ(Keys(marks.Update(Control::lstItem)), Strings{"Attr7"});
   EXPECT_EQ(Keys(marks.Update()), Strings{"ArrowHead"});
+  // What the controls draw with: each entry of the list its own mark; none for no entry or no value.
+  EXPECT_EQ(marks.Of(Control::lstItem, 7), ValueState::Changed);
+  EXPECT_EQ(marks.Of(Control::lstItem, 8), ValueState::AsRead);
+  EXPECT_EQ(marks.Of(Control::lstItem, -1), ValueState::AsRead);
+  EXPECT_EQ(marks.Of(Control::cbBowDef), ValueState::Changed);
+  EXPECT_EQ(marks.Of(txtItemNum(0)), ValueState::Unconvertible);
+  EXPECT_EQ(marks.Of(Control::CmdSave), ValueState::AsRead);
 
   // A save that goes through takes every change in and closes the frame: the three marks go.
   s.form.SetText(txtItemNum(0), "55");
