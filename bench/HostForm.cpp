@@ -1,5 +1,6 @@
 #include "bench/HostForm.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "app/FormFrame.h"
@@ -11,8 +12,16 @@ namespace {
 
 constexpr wchar_t ClassName[] = L"Vexmora.BenchForm";
 
+// Hands the controls the messages by which they draw, as Form1's window does: the lists draw their own
+// entries.
+LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (auto* controls = reinterpret_cast<Win32Controls*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+    if (const std::optional<LRESULT> result = controls->Handle(message, wParam, lParam)) return *result;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
 void RegisterOnce() {
-  static const bool registered = RegisterFormFrameClass(GetModuleHandleW(nullptr), ClassName, DefWindowProcW);
+  static const bool registered = RegisterFormFrameClass(GetModuleHandleW(nullptr), ClassName, HostProc);
   if (!registered) throw std::runtime_error("cannot register the benchmark's window class");
 }
 
@@ -29,6 +38,7 @@ HostForm::HostForm() {
                             GetSystemMetrics(SM_CXSCREEN) - width, frame.top, width, frame.bottom - frame.top,
                             nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) throw std::runtime_error("cannot create the benchmark's window");
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&controls_));
   StoredControls start;
   FillCatalogues(start);
   controls_.Create(window_, FormFont(), dpi, start);

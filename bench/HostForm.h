@@ -5,8 +5,8 @@
 #include "app/Win32Controls.h"
 
 // A window of this process with Form1's frame and Form1's controls, created as the editor creates them,
-// the three drop-down lists filled as start-up fills them, and shown. Its window procedure is the
-// default one: nothing here answers the controls.
+// the three drop-down lists filled as start-up fills them, and shown. Its window procedure hands the
+// controls the messages by which they draw their lists, as Form1's does, and answers nothing else.
 class HostForm {
  public:
   HostForm();
