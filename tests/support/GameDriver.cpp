@@ -39,12 +39,15 @@ std::string ScenarioText(const std::vector<ScenarioItem>& items) {
 
 }  // namespace
 
-GameDriver::GameDriver(const std::vector<ScenarioItem>& items) : GameDriver(ScenarioText(items)) {}
+GameDriver::GameDriver(const std::vector<ScenarioItem>& items, RoutineCalls calls)
+    : GameDriver(ScenarioText(items), calls) {}
 
-GameDriver::GameDriver(const std::string& scenario) : folder_(std::make_unique<TempFolder>()) {
+GameDriver::GameDriver(const std::string& scenario, RoutineCalls calls)
+    : folder_(std::make_unique<TempFolder>()) {
   const std::wstring addresses = folder_->File(L"addresses.txt");
   const std::wstring errors = folder_->File(L"stderr.txt");
   std::wstring arguments = std::wstring(AddressesOption) + L" \"" + addresses + L"\"";
+  if (calls == RoutineCalls::WithoutPause) arguments += std::wstring(L" ") + BusyOption;
   if (!scenario.empty()) {
     const std::wstring scenarioFile = folder_->File(L"scenario.txt");
     WriteWholeFile(scenarioFile, scenario);
@@ -109,7 +112,11 @@ std::uint32_t GameDriver::OpenCount() const { return std::uint32_t(Send(StandinO
 
 std::uint32_t GameDriver::ShownItem() const { return std::uint32_t(Send(StandinShownItem, 0)); }
 
+std::uint32_t GameDriver::BusyCalls() const { return std::uint32_t(Send(StandinBusyCalls, 0)); }
+
 bool GameDriver::Running() const { return process_->Running(); }
+
+DWORD GameDriver::ExitCode() const { return process_->ExitCode(); }
 
 bool GameDriver::Responding() const {
   DWORD_PTR result;
