@@ -15,6 +15,7 @@ constexpr std::uint32_t GameItemSlot = 0x48FFF0;
 // Generous: a loaded machine is slow, and each wait ends as soon as its condition holds.
 constexpr auto StartTimeout = std::chrono::seconds(60);
 constexpr UINT AnswerMilliseconds = 20000;
+constexpr auto BusyTimeout = std::chrono::seconds(5);
 
 std::string Hex(std::uint32_t value) {
   char text[16];
@@ -113,6 +114,17 @@ std::uint32_t GameDriver::OpenCount() const { return std::uint32_t(Send(StandinO
 std::uint32_t GameDriver::ShownItem() const { return std::uint32_t(Send(StandinShownItem, 0)); }
 
 std::uint32_t GameDriver::BusyCalls() const { return std::uint32_t(Send(StandinBusyCalls, 0)); }
+
+bool GameDriver::BusyCallsGoOn(std::uint32_t more) const {
+  try {
+    const std::uint32_t from = BusyCalls();
+    return WaitUntil([&] { return BusyCalls() - from >= more; }, BusyTimeout);
+  } catch (const std::runtime_error&) {
+    // A game that is ending stops answering a moment before its process has ended.
+    if (!process_->Wait(BusyTimeout)) throw;
+    return false;
+  }
+}
 
 bool GameDriver::Running() const { return process_->Running(); }
 

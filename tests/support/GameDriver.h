@@ -45,6 +45,8 @@ class GameDriver {
   std::uint32_t ShownItem() const;
   // The calls that the busy thread has made so far.
   std::uint32_t BusyCalls() const;
+  // Waits until the busy thread has made `more` calls since; false when the game ends first.
+  bool BusyCallsGoOn(std::uint32_t more) const;
 
   bool Running() const;
   DWORD ExitCode() const;   // STILL_ACTIVE while it runs; StandinStackMoved when the busy thread ended it

@@ -120,12 +120,10 @@ TEST(StandinRoutine, ShowsItemsItselfUntilHookedThenPublishesThem) {
 TEST(StandinBusyThread, CallsTheRoutineWithoutPauseAndEndsTheGameWhenACallMovesTheStack) {
   using namespace std::chrono_literals;
   GameDriver game(ThreeItems(), GameDriver::RoutineCalls::WithoutPause);
-  const std::uint32_t calls = game.BusyCalls();
-  EXPECT_TRUE(WaitUntil([&] { return game.BusyCalls() > calls + 10000; }, 5s)) << game.BusyCalls();
+  ASSERT_TRUE(game.BusyCallsGoOn(10000));
   EXPECT_EQ(game.ShownItem(), game.Records()[0]);
   ASSERT_TRUE(game.OpenItem(2));
-  const std::uint32_t opened = game.BusyCalls();
-  ASSERT_TRUE(WaitUntil([&] { return game.BusyCalls() > opened + 10000; }, 5s));
+  ASSERT_TRUE(game.BusyCallsGoOn(10000));
   EXPECT_EQ(game.ShownItem(), game.Records()[2]);
   EXPECT_TRUE(game.Responding());
 
