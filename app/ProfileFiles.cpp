@@ -48,18 +48,6 @@ struct ProfilePath {
   bool narrowHolds = false;
 };
 
-// A text argument of a profile function that may be absent (a null pointer).
-template <typename Text>
-const typename Text::value_type* PointerOf(const std::optional<Text>& text) {
-  return text ? text->c_str() : nullptr;
-}
-
-template <typename Text, typename Convert>
-std::optional<Text> Converted(std::optional<std::string_view> text, Convert convert) {
-  if (!text) return std::nullopt;
-  return convert(*text);
-}
-
 }  // namespace
 
 std::string ProfileFiles::ReadKey(std::string_view section, std::string_view key,
@@ -79,18 +67,13 @@ std::string ProfileFiles::ReadKey(std::string_view section, std::string_view key
   return Utf8(wideBuffer);
 }
 
-bool ProfileFiles::WriteKey(std::string_view section, std::optional<std::string_view> key,
-                            std::optional<std::string_view> value, std::string_view path) {
+bool ProfileFiles::WriteKey(std::string_view section, std::string_view key, std::string_view value,
+                            std::string_view path) {
   const ProfilePath file(path);
-  if (file.narrowHolds) {
-    const auto ansiKey = Converted<std::string>(key, AnsiOf);
-    const auto ansiValue = Converted<std::string>(value, AnsiOf);
-    return WritePrivateProfileStringA(AnsiOf(section).c_str(), PointerOf(ansiKey), PointerOf(ansiValue),
+  if (file.narrowHolds)
+    return WritePrivateProfileStringA(AnsiOf(section).c_str(), AnsiOf(key).c_str(), AnsiOf(value).c_str(),
                                       file.ansi.c_str()) != 0;
-  }
-  const auto wideKey = Converted<std::wstring>(key, Wide);
-  const auto wideValue = Converted<std::wstring>(value, Wide);
-  return WritePrivateProfileStringW(Wide(section).c_str(), PointerOf(wideKey), PointerOf(wideValue),
+  return WritePrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), Wide(value).c_str(),
                                     file.wide.c_str()) != 0;
 }
 

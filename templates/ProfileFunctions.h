@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +15,10 @@ class ProfileFunctions {
   // rest of the buffer stays as it was. Returns the whole buffer.
   virtual std::string ReadKey(std::string_view section, std::string_view key, std::string_view defaultText,
                               std::string buffer, std::string_view path) = 0;
-  // WritePrivateProfileString: sets key = value; no value deletes the key, no key deletes the section. False
-  // when the file could not be written.
-  virtual bool WriteKey(std::string_view section, std::optional<std::string_view> key,
-                        std::optional<std::string_view> value, std::string_view path) = 0;
+  // WritePrivateProfileString: sets key = value, creating the file and the section when missing. False when
+  // the file could not be written.
+  virtual bool WriteKey(std::string_view section, std::string_view key, std::string_view value,
+                        std::string_view path) = 0;
   // GetPrivateProfileString without a key: the names of the section's keys in the file's order, a name
   // written twice listed twice; none when the file or the section is missing (section names compare
   // without regard to case).

@@ -30,10 +30,6 @@ bool WriteCopy(ProfileFunctions& profile, const std::string& path, const std::st
 
 }  // namespace
 
-bool ZuvOzuIni::WriteIniKey(std::string_view strSection, std::string_view strKey, std::string_view strValue) {
-  return profile_.WriteKey(strSection, strKey, strValue, IniPath);
-}
-
 // The keys go into a copy of the file beside it, which then takes the file's place in one move: until
 // that move the file is not touched at all, and the move either puts the whole new file in its place or
 // fails and leaves it as it was. A copy left by a save that was cut off is removed first, so that its
@@ -57,16 +53,6 @@ std::string ZuvOzuIni::GetIniKey(std::string_view strSection, std::string_view s
 }
 
 void ZuvOzuIni::INIFileName(std::string_view New_IniPath) { IniPath = New_IniPath; }
-
-std::string ZuvOzuIni::INIFileName() const { return IniPath; }
-
-bool ZuvOzuIni::DelIniKey(std::string_view SectionName, std::string_view KeyWord) {
-  return profile_.WriteKey(SectionName, KeyWord, std::nullopt, IniPath);
-}
-
-bool ZuvOzuIni::DelIniSec(std::string_view SectionName) {
-  return profile_.WriteKey(SectionName, std::nullopt, "", IniPath);
-}
 
 std::vector<std::string> ZuvOzuIni::IniKeyNames(std::string_view SectionName) {
   return profile_.KeyNames(SectionName, IniPath);

@@ -12,13 +12,11 @@ struct IniKey {
   std::string value;
 };
 
-// Reads and writes the keys of one INI file; every call goes straight to the file. The writing
-// members return false when the file could not be written.
+// Reads and writes the keys of one INI file; every call goes straight to the file.
 class ZuvOzuIni {
  public:
   explicit ZuvOzuIni(ProfileFunctions& profile) : profile_(profile) {}
 
-  bool WriteIniKey(std::string_view strSection, std::string_view strKey, std::string_view strValue);
   // Sets every key of `keys` in the section: all of them, or when the file cannot be written none, the
   // file then left as it was.
   bool WriteIniKeys(std::string_view strSection, const std::vector<IniKey>& keys);
@@ -26,9 +24,6 @@ class ZuvOzuIni {
   // is missing.
   std::string GetIniKey(std::string_view strSection, std::string_view strKey);
   void INIFileName(std::string_view New_IniPath);
-  std::string INIFileName() const;
-  bool DelIniKey(std::string_view SectionName, std::string_view KeyWord);
-  bool DelIniSec(std::string_view SectionName);
   // The names of the section's keys in the file's order; none when the file or the section is missing.
   std::vector<std::string> IniKeyNames(std::string_view SectionName);
   // Whether the file exists but cannot be read.

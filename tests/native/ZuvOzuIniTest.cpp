@@ -50,28 +50,23 @@ INSTANTIATE_TEST_SUITE_P(Values, GetIniKeyTest, testing::ValuesIn(valueCases), C
 TEST(ZuvOzuIniTest, EveryMemberWorksOnTheFileNamedByINIFileName) {
   FakeProfile profile;
   ZuvOzuIni ini(profile);
-  EXPECT_EQ(ini.INIFileName(), "");
   ini.INIFileName(Path);
-  EXPECT_EQ(ini.INIFileName(), Path);
 
   EXPECT_EQ(ini.GetIniKey("Mod", "a"), "");
   EXPECT_EQ(ini.IniKeyNames("Mod"), std::vector<std::string>{});
+  EXPECT_FALSE(ini.IniUnreadable());
   EXPECT_TRUE(profile.files.empty());
 
-  EXPECT_TRUE(ini.WriteIniKey("Mod", "a", "1"));
-  EXPECT_TRUE(ini.WriteIniKey("Mod", "b", "2"));
-  EXPECT_TRUE(ini.WriteIniKey("Other", "a", "3"));
+  EXPECT_TRUE(ini.WriteIniKeys("Mod", {{"a", "1"}, {"b", "2"}}));
+  EXPECT_TRUE(ini.WriteIniKeys("Other", {{"a", "3"}}));
   EXPECT_EQ(profile.files.count(Path), 1u);
+  EXPECT_EQ(profile.files.size(), 1u);
   EXPECT_EQ(ini.IniKeyNames("mod"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(ini.GetIniKey("Mod", "a"), "1");
-
-  EXPECT_TRUE(ini.DelIniKey("Mod", "a"));
-  EXPECT_EQ(ini.GetIniKey("Mod", "a"), "");
-  EXPECT_EQ(ini.GetIniKey("Mod", "b"), "2");
-  EXPECT_TRUE(ini.DelIniSec("Mod"));
-  EXPECT_EQ(ini.GetIniKey("Mod", "b"), "");
-  EXPECT_EQ(ini.IniKeyNames("Mod"), std::vector<std::string>{});
   EXPECT_EQ(ini.GetIniKey("Other", "a"), "3");
+
+  profile.unreadable.insert(Path);
+  EXPECT_TRUE(ini.IniUnreadable());
 }
 
 // Several keys at once land in the file together; a copy left beside it by a save that was cut off
@@ -107,16 +102,6 @@ TEST(ZuvOzuIniTest, WriteIniKeysWritesNothingWhenTheCopysPlaceIsTaken) {
   EXPECT_FALSE(ini.WriteIniKeys("Mod", {{"a", "1"}}));
   EXPECT_EQ(profile.files[Path], before);
   EXPECT_EQ(profile.files.size(), 1u);
-}
-
-TEST(ZuvOzuIniTest, WritesTellWhenTheFileCannotBeWritten) {
-  FakeProfile profile;
-  profile.readOnly.insert(Path);
-  ZuvOzuIni ini(profile);
-  ini.INIFileName(Path);
-  EXPECT_FALSE(ini.WriteIniKey("Mod", "a", "1"));
-  EXPECT_FALSE(ini.DelIniKey("Mod", "a"));
-  EXPECT_FALSE(ini.DelIniSec("Mod"));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ std::string ThroughAnsi(const std::string& utf8) {
 }
 
 // A fresh directory for one test (named `folder` inside the temporary directory), removed afterwards;
-// objIni names "ZuvOzu.ini" in it.
+// objIni names "ZuvOzu.ini" in it, at `path`.
 struct ProfileTest : testing::Test {
   void Use(const std::string& folder) {
     directory = fs::temp_directory_path() / Wide("vexmora-profile-" + std::to_string(GetCurrentProcessId())) /
@@ -57,7 +57,8 @@ struct ProfileTest : testing::Test {
     fs::remove_all(directory);
     fs::create_directories(directory);
     file = directory / L"ZuvOzu.ini";
-    objIni.INIFileName(Utf8(file.wstring()));
+    path = Utf8(file.wstring());
+    objIni.INIFileName(path);
   }
   void SetUp() override { Use("plain"); }
   void TearDown() override { fs::remove_all(directory.parent_path()); }
@@ -67,6 +68,10 @@ struct ProfileTest : testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   void Store(const std::string& bytes) const { std::ofstream(file, std::ios::binary) << bytes; }
+  // One key written by the profile functions, as a save writes each key.
+  bool Write(std::string_view section, std::string_view key, std::string_view value) {
+    return profile.WriteKey(section, key, value, path);
+  }
   // What the profile functions make of the bytes with the keys written one by one.
   std::string WrittenKeyByKey(const std::string& bytes, const std::vector<IniKey>& keys) const {
     const fs::path reference = directory.parent_path() / L"reference.ini";
@@ -88,6 +93,7 @@ struct ProfileTest : testing::Test {
 
   fs::path directory;
   fs::path file;
+  std::string path;
   ProfileFiles profile;
   ZuvOzuIni objIni{profile};
 };
@@ -103,12 +109,12 @@ TEST_F(ProfileTest, AMissingKeyOrFileReadsEmptyAndCreatesNothing) {
 }
 
 TEST_F(ProfileTest, WritingCreatesFileAndSectionAndReplacesOnlyThatKey) {
-  EXPECT_TRUE(objIni.WriteIniKey("Mod", "ItemAttr0", "120"));
-  EXPECT_TRUE(objIni.WriteIniKey("Mod", "ItemAttr1", "-5"));
+  EXPECT_TRUE(Write("Mod", "ItemAttr0", "120"));
+  EXPECT_TRUE(Write("Mod", "ItemAttr1", "-5"));
   EXPECT_EQ(Bytes(), "[Mod]\r\nItemAttr0=120\r\nItemAttr1=-5\r\n");
 
-  EXPECT_TRUE(objIni.WriteIniKey("Other", "ItemAttr0", "9"));
-  EXPECT_TRUE(objIni.WriteIniKey("Mod", "ItemAttr0", "7"));
+  EXPECT_TRUE(Write("Other", "ItemAttr0", "9"));
+  EXPECT_TRUE(Write("Mod", "ItemAttr0", "7"));
   EXPECT_EQ(objIni.GetIniKey("Mod", "ItemAttr0"), "7");
   EXPECT_EQ(objIni.GetIniKey("Mod", "ItemAttr1"), "-5");
   EXPECT_EQ(objIni.GetIniKey("Other", "ItemAttr0"), "9");
@@ -116,7 +122,7 @@ TEST_F(ProfileTest, WritingCreatesFileAndSectionAndReplacesOnlyThatKey) {
 }
 
 TEST_F(ProfileTest, ALongValueComesBackCutTo1023Bytes) {
-  EXPECT_TRUE(objIni.WriteIniKey("Mod", "Long", std::string(1500, '7')));
+  EXPECT_TRUE(Write("Mod", "Long", std::string(1500, '7')));
   EXPECT_EQ(objIni.GetIniKey("Mod", "Long"), std::string(1023, '7'));
 }
 
@@ -129,36 +135,22 @@ TEST_F(ProfileTest, BlanksInFrontOfAValueGoAndBlanksAtItsEndStay) {
     EXPECT_EQ(objIni.GetIniKey("Mod", key).find('\0'), std::string::npos) << key;
 }
 
-TEST_F(ProfileTest, DeletedKeysAndSectionsReadEmpty) {
-  for (const char* key : {"a", "b", "c"}) objIni.WriteIniKey("Mod", key, "1");
-  objIni.WriteIniKey("Other", "a", "2");
-  EXPECT_TRUE(objIni.DelIniKey("Mod", "a"));
-  EXPECT_EQ(objIni.GetIniKey("Mod", "a"), "");
-  EXPECT_EQ(objIni.GetIniKey("Mod", "b"), "1");
-  EXPECT_TRUE(objIni.DelIniSec("Mod"));
-  EXPECT_EQ(objIni.GetIniKey("Mod", "b"), "");
-  EXPECT_EQ(objIni.GetIniKey("Mod", "c"), "");
-  EXPECT_EQ(objIni.IniKeyNames("Mod"), Names{});
-  EXPECT_EQ(objIni.GetIniKey("Other", "a"), "2");
-}
-
 TEST_F(ProfileTest, SectionAndKeyNamesIgnoreCase) {
-  objIni.WriteIniKey("Mod", "ItemAttr0", "1");
+  Write("Mod", "ItemAttr0", "1");
   EXPECT_EQ(objIni.GetIniKey("MOD", "itemattr0"), "1");
   EXPECT_EQ(objIni.IniKeyNames("mod"), Names{"ItemAttr0"});
-  objIni.WriteIniKey("mOD", "ITEMATTR0", "2");
+  Write("mOD", "ITEMATTR0", "2");
   EXPECT_EQ(objIni.GetIniKey("Mod", "ItemAttr0"), "2");
   EXPECT_EQ(Bytes(), "[Mod]\r\nItemAttr0=2\r\n");
   // Not only the Latin letters have two cases: whichever the platform takes for one name, listing the
   // keys finds the section exactly when reading a key does.
-  objIni.WriteIniKey("Σ", "a", "1");
+  Write("Σ", "a", "1");
   const bool oneSection = objIni.GetIniKey("σ", "a") == "1";
   EXPECT_EQ(objIni.IniKeyNames("σ"), oneSection ? Names{"a"} : Names{});
 }
 
 TEST_F(ProfileTest, TheBufferComesBackWholeWithTheValueAndItsNul) {
-  objIni.WriteIniKey("Mod", "a", "12");
-  const std::string path = objIni.INIFileName();
+  Write("Mod", "a", "12");
   EXPECT_EQ(profile.ReadKey("Mod", "a", "", std::string(8, ' '), path), std::string("12\0     ", 8));
   EXPECT_EQ(profile.ReadKey("Mod", "b", "", std::string(8, ' '), path), std::string("\0       ", 8));
   EXPECT_EQ(profile.ReadKey("Mod", "b", "def", std::string(8, ' '), path), std::string("def\0    ", 8));
@@ -170,8 +162,8 @@ class ProfileFolderTest : public ProfileTest, public testing::WithParamInterface
 
 TEST_P(ProfileFolderTest, TheTemplateIsWrittenAndReadThere) {
   Use(GetParam());
-  ASSERT_TRUE(objIni.WriteIniKey("Mod", "ItemAttr0", "120"));
-  EXPECT_TRUE(objIni.WriteIniKey("Mod", "Name", "攻击力"));
+  ASSERT_TRUE(Write("Mod", "ItemAttr0", "120"));
+  EXPECT_TRUE(Write("Mod", "Name", "攻击力"));
   EXPECT_TRUE(fs::exists(file));
   EXPECT_EQ(objIni.GetIniKey("Mod", "ItemAttr0"), "120");
   EXPECT_EQ(objIni.GetIniKey("Mod", "Name"), ThroughAnsi("攻击力"));
@@ -189,14 +181,14 @@ INSTANTIATE_TEST_SUITE_P(Folders, ProfileFolderTest, testing::Values("修改器�
                          [](const auto& info) { return info.index == 0 ? "Chinese" : "NotInTheCodePage"; });
 
 TEST_F(ProfileTest, AWriteToAFileThatAnotherProgramHoldsFails) {
-  objIni.WriteIniKey("Mod", "ItemAttr0", "1");
+  Write("Mod", "ItemAttr0", "1");
   const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(objIni.WriteIniKey("Mod", "ItemAttr0", "2"));
+  EXPECT_FALSE(Write("Mod", "ItemAttr0", "2"));
   CloseHandle(held);
   EXPECT_EQ(objIni.GetIniKey("Mod", "ItemAttr0"), "1");
-  EXPECT_TRUE(objIni.WriteIniKey("Mod", "ItemAttr0", "3"));
+  EXPECT_TRUE(Write("Mod", "ItemAttr0", "3"));
   EXPECT_EQ(objIni.GetIniKey("Mod", "ItemAttr0"), "3");
 }
 
@@ -205,7 +197,7 @@ TEST_F(ProfileTest, AWriteToAFileThatAnotherProgramHoldsFails) {
 // a folder of the file's name are not.
 TEST_F(ProfileTest, OnlyAFileThatIsThereButCannotBeOpenedIsUnreadable) {
   EXPECT_FALSE(objIni.IniUnreadable());
-  objIni.WriteIniKey("Mod", "ItemAttr0", "1");
+  Write("Mod", "ItemAttr0", "1");
   EXPECT_FALSE(objIni.IniUnreadable());
   struct Holder {
     const char* name;
@@ -268,8 +260,8 @@ class HeldAtOneStep : public ProfileFiles {
  public:
   HeldAtOneStep(int holdAtWrite, bool holdAtMove) : holdAtWrite_(holdAtWrite), holdAtMove_(holdAtMove) {}
 
-  bool WriteKey(std::string_view section, std::optional<std::string_view> key,
-                std::optional<std::string_view> value, std::string_view path) override {
+  bool WriteKey(std::string_view section, std::string_view key, std::string_view value,
+                std::string_view path) override {
     if (writes_++ != holdAtWrite_) return ProfileFiles::WriteKey(section, key, value, path);
     const Hold hold(path);
     return ProfileFiles::WriteKey(section, key, value, path);
@@ -313,7 +305,7 @@ class RefusedSaveTest : public ProfileTest, public testing::WithParamInterface<R
   bool SaveHeld(const std::vector<IniKey>& keys) {
     HeldAtOneStep held(GetParam().holdAtWrite, GetParam().holdAtMove);
     ZuvOzuIni ini(held);
-    ini.INIFileName(objIni.INIFileName());
+    ini.INIFileName(path);
     return ini.WriteIniKeys("Mod", keys);
   }
 };

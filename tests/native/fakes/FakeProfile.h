@@ -39,31 +39,23 @@ class FakeProfile : public ProfileFunctions {
     return buffer;
   }
 
-  bool WriteKey(std::string_view section, std::optional<std::string_view> key,
-                std::optional<std::string_view> value, std::string_view path) override {
+  bool WriteKey(std::string_view section, std::string_view key, std::string_view value,
+                std::string_view path) override {
     if (readOnly.count(std::string(path))) return false;
     if (writesLeft && (*writesLeft)-- <= 0) return false;
     File& file = files[std::string(path)];
     auto sectionIt =
         std::find_if(file.begin(), file.end(), [&](const Section& s) { return Same(s.name, section); });
-    if (!key) {
-      if (sectionIt != file.end()) file.erase(sectionIt);
-      return true;
-    }
     if (sectionIt == file.end()) {
-      if (!value) return true;
       file.push_back({std::string(section), {}});
       sectionIt = file.end() - 1;
     }
     auto& keys = sectionIt->keys;
-    auto keyIt = std::find_if(keys.begin(), keys.end(), [&](const Key& k) { return Same(k.name, *key); });
-    if (!value) {
-      if (keyIt != keys.end()) keys.erase(keyIt);
-    } else if (keyIt != keys.end()) {
-      keyIt->value = std::string(*value);
-    } else {
-      keys.push_back({std::string(*key), std::string(*value)});
-    }
+    auto keyIt = std::find_if(keys.begin(), keys.end(), [&](const Key& k) { return Same(k.name, key); });
+    if (keyIt != keys.end())
+      keyIt->value = std::string(value);
+    else
+      keys.push_back({std::string(key), std::string(value)});
     return true;
   }
 
