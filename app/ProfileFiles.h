@@ -14,7 +14,9 @@ class ProfileFiles : public ProfileFunctions {
   std::vector<std::string> KeyNames(std::string_view section, std::string_view path) override;
   bool Unreadable(std::string_view path) override;
   bool Exists(std::string_view path) override;
+  Creation CreateNew(std::string_view path) override;
   bool Copy(std::string_view from, std::string_view to) override;
+  bool Flush(std::string_view path) override;
   bool MoveOver(std::string_view from, std::string_view to) override;
-  bool Remove(std::string_view path) override;
+  void Remove(std::string_view path) override;
 };

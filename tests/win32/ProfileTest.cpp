@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ProfileFiles.h"
+#include "support/Programs.h"
 #include "templates/ZuvOzuIni.h"
 
 namespace {
@@ -171,7 +173,7 @@ TEST_P(ProfileFolderTest, TheTemplateIsWrittenAndReadThere) {
   EXPECT_EQ(Bytes(), "[Mod]\r\nItemAttr0=120\r\nName=" + Ansi("攻击力") + "\r\n");
 
   // The copy beside the file has a name of the same kind, and goes once it has taken the file's place.
-  ASSERT_TRUE(objIni.WriteIniKeys("Mod", {{"ItemAttr0", "7"}, {"键", "值"}}));
+  ASSERT_EQ(objIni.WriteIniKeys("Mod", {{"ItemAttr0", "7"}, {"键", "值"}}), IniWriteResult::Written);
   EXPECT_EQ(Bytes(), "[Mod]\r\nItemAttr0=7\r\nName=" + Ansi("攻击力") + "\r\n" + Ansi("键=值") + "\r\n");
   EXPECT_EQ(objIni.IniKeyNames("Mod"), (Names{"ItemAttr0", "Name", ThroughAnsi("键")}));
   EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
@@ -255,16 +257,23 @@ std::vector<IniKey> TemplateKeys(int first) {
 }
 
 // The real profile functions, with another program taking hold of the file being written at one step
-// of a save, sharing it with no one: the write at that step, or the move, meets a file it cannot open.
+// of a save, sharing it with no one: the write at that step, the flush or the move meets a file it
+// cannot open.
 class HeldAtOneStep : public ProfileFiles {
  public:
-  HeldAtOneStep(int holdAtWrite, bool holdAtMove) : holdAtWrite_(holdAtWrite), holdAtMove_(holdAtMove) {}
+  HeldAtOneStep(int holdAtWrite, bool holdAtFlush, bool holdAtMove)
+      : holdAtWrite_(holdAtWrite), holdAtFlush_(holdAtFlush), holdAtMove_(holdAtMove) {}
 
   bool WriteKey(std::string_view section, std::string_view key, std::string_view value,
                 std::string_view path) override {
     if (writes_++ != holdAtWrite_) return ProfileFiles::WriteKey(section, key, value, path);
     const Hold hold(path);
     return ProfileFiles::WriteKey(section, key, value, path);
+  }
+  bool Flush(std::string_view path) override {
+    if (!holdAtFlush_) return ProfileFiles::Flush(path);
+    const Hold hold(path);
+    return ProfileFiles::Flush(path);
   }
   bool MoveOver(std::string_view from, std::string_view to) override {
     if (!holdAtMove_) return ProfileFiles::MoveOver(from, to);
@@ -290,20 +299,22 @@ class HeldAtOneStep : public ProfileFiles {
 
   int writes_ = 0;
   int holdAtWrite_;
+  bool holdAtFlush_;
   bool holdAtMove_;
 };
 
 struct Refusal {
   const char* name;
   int holdAtWrite;  // -1 for none
+  bool holdAtFlush;
   bool holdAtMove;
 };
 
 class RefusedSaveTest : public ProfileTest, public testing::WithParamInterface<Refusal> {
  protected:
   // A save through the real profile functions held at the step of this case.
-  bool SaveHeld(const std::vector<IniKey>& keys) {
-    HeldAtOneStep held(GetParam().holdAtWrite, GetParam().holdAtMove);
+  IniWriteResult SaveHeld(const std::vector<IniKey>& keys) {
+    HeldAtOneStep held(GetParam().holdAtWrite, GetParam().holdAtFlush, GetParam().holdAtMove);
     ZuvOzuIni ini(held);
     ini.INIFileName(path);
     return ini.WriteIniKeys("Mod", keys);
@@ -311,30 +322,29 @@ class RefusedSaveTest : public ProfileTest, public testing::WithParamInterface<R
 };
 
 const Refusal refusals[] = {
-    {"at the first key", 0, false},
-    {"at a middle key", 23, false},
-    {"at the last key", 46, false},
-    {"at the move", -1, true},
+    {"at the first key", 0, false, false}, {"at a middle key", 23, false, false},
+    {"at the last key", 46, false, false}, {"at the flush", -1, true, false},
+    {"at the move", -1, false, true},
 };
 
 TEST_P(RefusedSaveTest, LeavesTheFileByteForByteAndTheNextSaveWritesItAsKeyByKey) {
   Store(handMade);
-  ASSERT_TRUE(objIni.WriteIniKeys("Mod", TemplateKeys(7)));
+  ASSERT_EQ(objIni.WriteIniKeys("Mod", TemplateKeys(7)), IniWriteResult::Written);
   const std::string before = Bytes();
   ASSERT_EQ(before, WrittenKeyByKey(handMade, TemplateKeys(7)));
 
-  EXPECT_FALSE(SaveHeld(TemplateKeys(300)));
+  EXPECT_EQ(SaveHeld(TemplateKeys(300)), IniWriteResult::NotWritten);
   EXPECT_EQ(Bytes(), before);
   EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
 
-  ASSERT_TRUE(objIni.WriteIniKeys("Mod", TemplateKeys(300)));
+  ASSERT_EQ(objIni.WriteIniKeys("Mod", TemplateKeys(300)), IniWriteResult::Written);
   EXPECT_EQ(Bytes(), WrittenKeyByKey(before, TemplateKeys(300)));
   EXPECT_EQ(objIni.GetIniKey("Window", "Left"), "10");
   EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
 }
 
 TEST_P(RefusedSaveTest, OfTheFirstTemplateLeavesNoFile) {
-  EXPECT_FALSE(SaveHeld(TemplateKeys(300)));
+  EXPECT_EQ(SaveHeld(TemplateKeys(300)), IniWriteResult::NotWritten);
   EXPECT_EQ(Listing(), Names{});
 }
 
@@ -344,21 +354,168 @@ INSTANTIATE_TEST_SUITE_P(Steps, RefusedSaveTest, testing::ValuesIn(refusals), []
   return name;
 });
 
-// A copy left by a save that was cut off, even a read-only one, is replaced; a folder in its place
-// stops the save before the file is touched.
-TEST_F(ProfileTest, WhatASaveThatWasCutOffLeftBesideTheFile) {
-  const fs::path copy = directory / L"ZuvOzu.ini.tmp";
-  std::ofstream(copy, std::ios::binary) << "[Mod]\r\nItemAttr0=left over\r\nStray=1\r\n";
-  ASSERT_TRUE(SetFileAttributesW(copy.c_str(), FILE_ATTRIBUTE_READONLY));
-  ASSERT_TRUE(objIni.WriteIniKeys("Mod", TemplateKeys(7)));
-  EXPECT_EQ(Bytes(), WrittenKeyByKey("", TemplateKeys(7)));
-  EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
+// What holds a name the copy might take is left as it was: a copy left by a save that was cut off (here
+// read-only), a folder, a file of the player's.
+TEST_F(ProfileTest, NamesInUseBesideTheFileAreLeftAlone) {
+  const std::string leftOver = "[Mod]\r\nItemAttr0=left over\r\nStray=1\r\n";
+  const std::string players = "mine";
+  std::ofstream(directory / L"ZuvOzu.~00", std::ios::binary) << leftOver;
+  ASSERT_TRUE(SetFileAttributesW((directory / L"ZuvOzu.~00").c_str(), FILE_ATTRIBUTE_READONLY));
+  fs::create_directory(directory / L"ZuvOzu.~01");
+  std::ofstream(directory / L"ZuvOzu.~01" / L"inside.txt", std::ios::binary) << players;
+  std::ofstream(directory / L"ZuvOzu.~02", std::ios::binary) << players;
 
+  for (const int first : {7, 300}) {
+    ASSERT_EQ(objIni.WriteIniKeys("Mod", TemplateKeys(first)), IniWriteResult::Written);
+    EXPECT_EQ(Bytes(), WrittenKeyByKey("", TemplateKeys(first)));
+  }
+  EXPECT_EQ(Listing(), (Names{"ZuvOzu.ini", "ZuvOzu.~00", "ZuvOzu.~01", "ZuvOzu.~02"}));
+  EXPECT_EQ(ReadWholeFile((directory / L"ZuvOzu.~00").wstring()), leftOver);
+  EXPECT_EQ(GetFileAttributesW((directory / L"ZuvOzu.~00").c_str()) & FILE_ATTRIBUTE_READONLY,
+            DWORD(FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(ReadWholeFile((directory / L"ZuvOzu.~01" / L"inside.txt").wstring()), players);
+  EXPECT_EQ(ReadWholeFile((directory / L"ZuvOzu.~02").wstring()), players);
+  SetFileAttributesW((directory / L"ZuvOzu.~00").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A folder whose path has the given length, inside `parent`; made, listed and removed through the
+// long-path form, which every Windows takes past MAX_PATH.
+class LongFolder {
+ public:
+  LongFolder(const fs::path& parent, std::size_t length, wchar_t fill)
+      : path_(parent.wstring() + L"\\" + std::wstring(length - parent.wstring().size() - 1, fill)) {
+    EXPECT_TRUE(CreateDirectoryW(Long(path_).c_str(), nullptr)) << GetLastError();
+  }
+  ~LongFolder() {
+    for (const std::wstring& name : Names()) DeleteFileW(Long(File(name)).c_str());
+    RemoveDirectoryW(Long(path_).c_str());
+  }
+  LongFolder(const LongFolder&) = delete;
+  LongFolder& operator=(const LongFolder&) = delete;
+
+  std::wstring File(const std::wstring& name) const { return path_ + L"\\" + name; }
+  std::string Bytes(const std::wstring& name) const { return ReadWholeFile(Long(File(name))); }
+  std::vector<std::wstring> Names() const {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(Long(File(L"*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+      if (std::wstring_view(found.cFileName) != L"." && std::wstring_view(found.cFileName) != L"..")
+        names.push_back(found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+  }
+
+ private:
+  static std::wstring Long(const std::wstring& path) { return L"\\\\?\\" + path; }
+  std::wstring path_;
+};
+
+// Folders deep enough that ZuvOzu.ini's path reaches MAX_PATH characters or not: the save either writes
+// the whole template or says that the path is too long, and then leaves nothing there.
+struct LongPath {
+  const char* name;
+  std::size_t fileLength;  // the characters of ZuvOzu.ini's path
+  wchar_t fill;            // what the folder's name is made of
+  IniWriteResult result;
+};
+
+const LongPath longPaths[] = {
+    {"the longest path", 259, L'd', IniWriteResult::Written},
+    {"the longest path in Chinese", 259, L'模', IniWriteResult::Written},
+    {"one character more", 260, L'd', IniWriteResult::PathTooLong},
+    {"a folder of 250 characters", 250 + 11, L'd', IniWriteResult::PathTooLong},
+};
+
+class LongPathTest : public ProfileTest, public testing::WithParamInterface<LongPath> {};
+
+TEST_P(LongPathTest, SavesTheWholeTemplateOrSaysThePathIsTooLong) {
+  const LongFolder folder(directory, GetParam().fileLength - 11, GetParam().fill);
+  const std::wstring template_ = folder.File(L"ZuvOzu.ini");
+  ASSERT_EQ(template_.size(), GetParam().fileLength);
+  ZuvOzuIni ini(profile);
+  ini.INIFileName(Utf8(template_));
+  EXPECT_EQ(ini.WriteIniKeys("Mod", TemplateKeys(7)), GetParam().result);
+  if (GetParam().result != IniWriteResult::Written) {
+    EXPECT_EQ(folder.Names(), std::vector<std::wstring>{});
+    return;
+  }
+  EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"ZuvOzu.ini"});
+  EXPECT_EQ(folder.Bytes(L"ZuvOzu.ini"), WrittenKeyByKey("", TemplateKeys(7)));
+  EXPECT_EQ(ini.GetIniKey("Mod", "ItemAttr46"), "53");
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, LongPathTest, testing::ValuesIn(longPaths), [](const auto& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+});
+
+// Two editors in one folder, each saving the template again and again: this program started twice, each
+// running SavesInARowEachLandWhole on the folder named in the environment with values of its own.
+constexpr wchar_t SharedFolderVariable[] = L"VEXMORA_SHARED_FOLDER";
+constexpr wchar_t FirstValueVariable[] = L"VEXMORA_FIRST_VALUE";
+constexpr int SavesInARow = 20;
+
+// The keys of save `round` of a run whose values start at `first`: no two saves write the same values.
+std::vector<IniKey> RoundKeys(int first, int round) { return TemplateKeys(first + round * 1000); }
+
+TEST_F(ProfileTest, SavesInARowEachLandWhole) {
+  const wchar_t* shared = _wgetenv(SharedFolderVariable);
+  const wchar_t* firstValue = _wgetenv(FirstValueVariable);
+  if (shared) {
+    path = Utf8((fs::path(shared) / L"ZuvOzu.ini").wstring());
+    objIni.INIFileName(path);
+  }
+  const int first = firstValue ? _wtoi(firstValue) : 1000000;
+  for (int round = 0; round < SavesInARow; ++round)
+    ASSERT_EQ(objIni.WriteIniKeys("Mod", RoundKeys(first, round)), IniWriteResult::Written)
+        << "save " << round;
+  // Beside the other program, the program that started both looks at the file once both have ended.
+  if (shared) return;
+  EXPECT_EQ(Bytes(), WrittenKeyByKey("", RoundKeys(first, SavesInARow - 1)));
+  EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
+}
+
+TEST_F(ProfileTest, TwoProgramsSavingIntoOneFolderAtOnceEachLandWhole) {
+  Store(handMade);
+  ASSERT_EQ(objIni.WriteIniKeys("Mod", TemplateKeys(7)), IniWriteResult::Written);
   const std::string before = Bytes();
-  fs::create_directory(copy);
-  EXPECT_FALSE(objIni.WriteIniKeys("Mod", TemplateKeys(300)));
-  EXPECT_EQ(Bytes(), before);
-  fs::remove(copy);
+  std::wstring self(MAX_PATH, L'\0');
+  self.resize(GetModuleFileNameW(nullptr, self.data(), DWORD(self.size())));
+
+  // Each program's results come back in its XML report; with its errors in a file, its console output
+  // goes nowhere instead of into this program's.
+  const int firsts[] = {1000000, 2000000};
+  std::vector<std::unique_ptr<ChildProcess>> savers;
+  std::vector<std::wstring> reports;
+  SetEnvironmentVariableW(SharedFolderVariable, directory.c_str());
+  for (const int first : firsts) {
+    SetEnvironmentVariableW(FirstValueVariable, std::to_wstring(first).c_str());
+    const fs::path report = directory.parent_path() / (L"saver" + std::to_wstring(first));
+    reports.push_back(report.wstring() + L".xml");
+    savers.push_back(std::make_unique<ChildProcess>(
+        self,
+        L"--gtest_filter=ProfileTest.SavesInARowEachLandWhole \"--gtest_output=xml:" + reports.back() + L"\"",
+        L"", report.wstring() + L".errors"));
+  }
+  SetEnvironmentVariableW(SharedFolderVariable, nullptr);
+  SetEnvironmentVariableW(FirstValueVariable, nullptr);
+  for (std::size_t k = 0; k < savers.size(); ++k) {
+    ASSERT_TRUE(savers[k]->Wait(std::chrono::minutes(2)));
+    const std::string report = ReadWholeFile(reports[k]);
+    EXPECT_EQ(savers[k]->ExitCode(), 0u) << report;
+    EXPECT_NE(report.find(R"(<testsuites tests="1" failures="0")"), std::string::npos) << report;
+  }
+
+  // The last save of either program, whole and as the profile functions write it.
+  const std::string after = Bytes();
+  EXPECT_TRUE(after == WrittenKeyByKey(before, RoundKeys(firsts[0], SavesInARow - 1)) ||
+              after == WrittenKeyByKey(before, RoundKeys(firsts[1], SavesInARow - 1)))
+      << after;
+  EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 // Profile files held in memory as the platform keeps them: sections and keys in the order written,
 // names compared without regard to case, values kept as they were written. An unreadable file reads
-// as a missing one, as it does through the profile functions. Writes and moves can be refused from a
-// given step on, as a disk that fills up or a file that another program takes hold of refuses them.
+// as a missing one, as it does through the profile functions. Writes, flushes and moves can be refused
+// from a given step on, as a disk that fills up or a file that another program takes hold of refuses them.
 class FakeProfile : public ProfileFunctions {
  public:
   struct Key {
@@ -72,7 +72,17 @@ class FakeProfile : public ProfileFunctions {
 
   bool Unreadable(std::string_view path) override { return unreadable.count(std::string(path)) != 0; }
 
-  bool Exists(std::string_view path) override { return files.count(std::string(path)) != 0; }
+  bool Exists(std::string_view path) override {
+    return files.count(std::string(path)) != 0 || others.count(std::string(path)) != 0;
+  }
+
+  Creation CreateNew(std::string_view path) override {
+    if (path.size() > longestPath) return Creation::PathTooLong;
+    if (Exists(path)) return Creation::Taken;
+    if (readOnlyFolder) return Creation::Failed;
+    files[std::string(path)];
+    return Creation::Created;
+  }
 
   bool Copy(std::string_view from, std::string_view to) override {
     auto it = files.find(std::string(from));
@@ -80,6 +90,8 @@ class FakeProfile : public ProfileFunctions {
     files[std::string(to)] = it->second;
     return true;
   }
+
+  bool Flush(std::string_view path) override { return !refuseFlushes && files.count(std::string(path)) != 0; }
 
   bool MoveOver(std::string_view from, std::string_view to) override {
     auto it = files.find(std::string(from));
@@ -90,17 +102,19 @@ class FakeProfile : public ProfileFunctions {
     return true;
   }
 
-  bool Remove(std::string_view path) override {
-    if (readOnly.count(std::string(path))) return false;
-    files.erase(std::string(path));
-    return true;
+  void Remove(std::string_view path) override {
+    if (!readOnly.count(std::string(path))) files.erase(std::string(path));
   }
 
   std::map<std::string, File> files;
   std::set<std::string> readOnly;    // paths that can be neither written, replaced nor removed
   std::set<std::string> unreadable;  // paths of files that exist but cannot be opened for reading
+  std::set<std::string> others;      // paths of what is there but no profile file: folders, other files
+  std::size_t longestPath = 259;     // no file can be created at a longer path
+  bool readOnlyFolder = false;       // no file can be created at all
   std::optional<int> writesLeft;     // when set, the writes after this many fail
   bool refuseMoves = false;
+  bool refuseFlushes = false;
 
  private:
   static bool Same(std::string_view a, std::string_view b) {
