@@ -48,9 +48,9 @@ IniWriteResult WriteThroughCopy(ProfileFunctions& profile, const std::string& pa
 
 }  // namespace
 
-// The copy's name is claimed by creating it where nothing is: a name that another editor's save holds,
-// or a file or folder of the player's, is passed by and left alone, a copy left by a save that was cut
-// off too, since nothing tells it from one another editor is writing.
+// The copy's name is claimed by creating it where nothing is. A name that something holds is passed by
+// and what holds it left alone: another editor's copy, a file or folder of the player's, and a copy left
+// by a save that was cut off, which nothing tells apart from one that another editor is writing.
 IniWriteResult ZuvOzuIni::WriteIniKeys(std::string_view strSection, const std::vector<IniKey>& keys) {
   for (int number = 0; number < CopyNames; ++number) {
     const std::string copy = CopyPath(IniPath, number);

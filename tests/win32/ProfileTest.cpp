@@ -378,17 +378,23 @@ TEST_F(ProfileTest, NamesInUseBesideTheFileAreLeftAlone) {
   SetFileAttributesW((directory / L"ZuvOzu.~00").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-// A folder whose path has the given length, inside `parent`; made, listed and removed through the
-// long-path form, which every Windows takes past MAX_PATH.
+// A folder whose path has the given length, inside `parent`: folders of up to 50 characters one in
+// another (a longer name might pass what the host's file system takes), made, listed and removed through
+// the long-path form, which every Windows takes past MAX_PATH.
 class LongFolder {
  public:
-  LongFolder(const fs::path& parent, std::size_t length, wchar_t fill)
-      : path_(parent.wstring() + L"\\" + std::wstring(length - parent.wstring().size() - 1, fill)) {
-    EXPECT_TRUE(CreateDirectoryW(Long(path_).c_str(), nullptr)) << GetLastError();
+  LongFolder(const fs::path& parent, std::size_t length, wchar_t fill) : path_(parent.wstring()) {
+    while (path_.size() < length) {
+      const std::size_t left = length - path_.size() - 1;
+      path_ += L"\\" + std::wstring(left <= 50 ? left : 40, fill);
+      made_.push_back(path_);
+      EXPECT_TRUE(CreateDirectoryW(Long(path_).c_str(), nullptr)) << GetLastError();
+    }
   }
   ~LongFolder() {
     for (const std::wstring& name : Names()) DeleteFileW(Long(File(name)).c_str());
-    RemoveDirectoryW(Long(path_).c_str());
+    for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder)
+      RemoveDirectoryW(Long(*folder).c_str());
   }
   LongFolder(const LongFolder&) = delete;
   LongFolder& operator=(const LongFolder&) = delete;
@@ -411,6 +417,7 @@ class LongFolder {
  private:
   static std::wstring Long(const std::wstring& path) { return L"\\\\?\\" + path; }
   std::wstring path_;
+  std::vector<std::wstring> made_;
 };
 
 // Folders deep enough that ZuvOzu.ini's path reaches MAX_PATH characters or not: the save either writes
