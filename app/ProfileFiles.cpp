@@ -48,17 +48,22 @@ struct ProfilePath {
   bool narrowHolds = false;
 };
 
-// A text argument of a profile function that may be absent (a null pointer).
-template <typename Text>
-const typename Text::value_type* PointerOf(const std::optional<Text>& text) {
-  return text ? text->c_str() : nullptr;
-}
+// A file handle, closed when the scope ends.
+class OpenedFile {
+ public:
+  explicit OpenedFile(HANDLE handle) : handle_(handle) {}
+  ~OpenedFile() {
+    if (Opened()) CloseHandle(handle_);
+  }
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
 
-template <typename Text, typename Convert>
-std::optional<Text> Converted(std::optional<std::string_view> text, Convert convert) {
-  if (!text) return std::nullopt;
-  return convert(*text);
-}
+  bool Opened() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Handle() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
 
 }  // namespace
 
@@ -79,18 +84,13 @@ std::string ProfileFiles::ReadKey(std::string_view section, std::string_view key
   return Utf8(wideBuffer);
 }
 
-bool ProfileFiles::WriteKey(std::string_view section, std::optional<std::string_view> key,
-                            std::optional<std::string_view> value, std::string_view path) {
+bool ProfileFiles::WriteKey(std::string_view section, std::string_view key, std::string_view value,
+                            std::string_view path) {
   const ProfilePath file(path);
-  if (file.narrowHolds) {
-    const auto ansiKey = Converted<std::string>(key, AnsiOf);
-    const auto ansiValue = Converted<std::string>(value, AnsiOf);
-    return WritePrivateProfileStringA(AnsiOf(section).c_str(), PointerOf(ansiKey), PointerOf(ansiValue),
+  if (file.narrowHolds)
+    return WritePrivateProfileStringA(AnsiOf(section).c_str(), AnsiOf(key).c_str(), AnsiOf(value).c_str(),
                                       file.ansi.c_str()) != 0;
-  }
-  const auto wideKey = Converted<std::wstring>(key, Wide);
-  const auto wideValue = Converted<std::wstring>(value, Wide);
-  return WritePrivateProfileStringW(Wide(section).c_str(), PointerOf(wideKey), PointerOf(wideValue),
+  return WritePrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), Wide(value).c_str(),
                                     file.wide.c_str()) != 0;
 }
 
@@ -115,13 +115,10 @@ std::vector<std::string> ProfileFiles::KeyNames(std::string_view section, std::s
 // Opened as a reader that lets every other program go on with the file: only a holder that shares it
 // with no reader, or missing rights, stop the open.
 bool ProfileFiles::Unreadable(std::string_view path) {
-  const HANDLE file =
-      CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE) {
-    CloseHandle(file);
-    return false;
-  }
+  const OpenedFile file(CreateFileW(Wide(path).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.Opened()) return false;
   const DWORD error = GetLastError();
   return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
 }
@@ -130,26 +127,51 @@ bool ProfileFiles::Exists(std::string_view path) {
   return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// A path of MAX_PATH characters or more is refused before anything is tried: the file functions take no
+// such path, and the profile functions may even report a write to it that never reached the disk.
+Creation ProfileFiles::CreateNew(std::string_view path) {
+  const std::wstring file = Wide(path);
+  if (file.size() >= MAX_PATH) return Creation::PathTooLong;
+  const OpenedFile created(
+      CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (created.Opened()) return Creation::Created;
+  return Exists(path) ? Creation::Taken : Creation::Failed;
+}
+
 bool ProfileFiles::Copy(std::string_view from, std::string_view to) {
   return CopyFileW(Wide(from).c_str(), Wide(to).c_str(), FALSE) != 0;
 }
 
-// On one disk the move only renames: the file at `to` is replaced by the other in one step.
+// The profile functions close the file after each write; the flush of any handle opened for writing puts
+// all that the system holds of the file on the disk.
+bool ProfileFiles::Flush(std::string_view path) {
+  const OpenedFile file(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file.Opened() && FlushFileBuffers(file.Handle()) != 0;
+}
+
+// On one disk the move only renames: the file at `to` is replaced by the other in one step. A file that
+// another program has open for a moment (another editor copying it for a save of its own, a virus
+// scanner) cannot be replaced meanwhile, so a refused move is tried again for a while.
 bool ProfileFiles::MoveOver(std::string_view from, std::string_view to) {
-  return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  constexpr int Tries = 25;
+  constexpr DWORD PauseMilliseconds = 20;
+  const std::wstring source = Wide(from);
+  const std::wstring target = Wide(to);
+  for (int tried = 1;; ++tried) {
+    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return true;
+    const DWORD error = GetLastError();
+    if (tried == Tries || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) return false;
+    Sleep(PauseMilliseconds);
+  }
 }
 
 // A copy of a read-only file is read-only too, and DeleteFile leaves such a file in place.
-bool ProfileFiles::Remove(std::string_view path) {
+void ProfileFiles::Remove(std::string_view path) {
   const std::wstring file = Wide(path);
   const DWORD attributes = GetFileAttributesW(file.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) {
-    const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-  }
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return false;
-  if (attributes & FILE_ATTRIBUTE_READONLY)
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
     SetFileAttributesW(file.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-  return DeleteFileW(file.c_str()) != 0;
+  DeleteFileW(file.c_str());
 }

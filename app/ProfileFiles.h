@@ -9,12 +9,14 @@ class ProfileFiles : public ProfileFunctions {
  public:
   std::string ReadKey(std::string_view section, std::string_view key, std::string_view defaultText,
                       std::string buffer, std::string_view path) override;
-  bool WriteKey(std::string_view section, std::optional<std::string_view> key,
-                std::optional<std::string_view> value, std::string_view path) override;
+  bool WriteKey(std::string_view section, std::string_view key, std::string_view value,
+                std::string_view path) override;
   std::vector<std::string> KeyNames(std::string_view section, std::string_view path) override;
   bool Unreadable(std::string_view path) override;
   bool Exists(std::string_view path) override;
+  Creation CreateNew(std::string_view path) override;
   bool Copy(std::string_view from, std::string_view to) override;
+  bool Flush(std::string_view path) override;
   bool MoveOver(std::string_view from, std::string_view to) override;
-  bool Remove(std::string_view path) override;
+  void Remove(std::string_view path) override;
 };

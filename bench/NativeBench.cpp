@@ -93,7 +93,7 @@ class FlatMemory : public GameMemory {
   std::vector<std::uint8_t> record_;
 };
 
-// A game process that keeps running: the handlers never have to detach from it.
+// A game process that keeps running: the handlers never have to detach from it, and never attach.
 class RunningGame : public GamePlatform {
  public:
   PlatformHandle FindWindowA(std::string_view, std::string_view) override { return 0; }
@@ -101,6 +101,13 @@ class RunningGame : public GamePlatform {
   PlatformHandle OpenProcess(std::uint32_t, bool, std::uint32_t) override { return 0; }
   void CloseHandle(PlatformHandle) override {}
   bool ProcessEnded(PlatformHandle) override { return false; }
+  std::optional<std::vector<std::uint32_t>> ThreadIds(PlatformHandle) override { return std::nullopt; }
+  PlatformHandle OpenThread(std::uint32_t) override { return 0; }
+  bool SuspendThread(PlatformHandle) override { return false; }
+  void ResumeThread(PlatformHandle) override {}
+  std::optional<std::uint32_t> InstructionPointer(PlatformHandle) override { return std::nullopt; }
+  void FlushInstructionCache(PlatformHandle, std::uint32_t, std::uint32_t) override {}
+  void Pause() override {}
 };
 
 // The window as a read of the bow leaves it, and whether that read made the planned transfers.

@@ -12,6 +12,8 @@ namespace {
 std::string HookMessage(const HookInstall& hook) {
   // The game has to be run again then, which gives every page its own protection back too.
   if (hook.outcome == HookOutcome::LeftChanged) return std::string(HookLeftChangedMessage);
+  if (hook.outcome == HookOutcome::ThreadInRoutine) return std::string(ThreadInRoutineMessage);
+  if (hook.outcome == HookOutcome::ThreadNotSuspended) return std::string(ThreadNotSuspendedMessage);
   std::string message(hook.outcome == HookOutcome::Installed ? InitDoneMessage : HookRefusedMessage);
   if (hook.protectionLeft) message += ProtectionLeftNote;
   return message;
@@ -31,7 +33,7 @@ void CmdInit_Click(GamePlatform& platform, GameMemory& memory, FormControls& for
       dialogs.MsgBox(ProcessRefusedMessage, MessageStyle::Error, InitErrorTitle);
       return;
   }
-  const HookInstall hook = InstallHook(memory);
+  const HookInstall hook = InstallHook(platform, hGameProcess.Handle(), memory);
   if (hook.outcome != HookOutcome::Installed) {
     dialogs.MsgBox(HookMessage(hook), MessageStyle::Error, InitErrorTitle);
     DetachGame(hGameProcess, form);

@@ -14,6 +14,14 @@ inline constexpr std::string_view HookLeftChangedMessage =
 // Follows the message of a press that made a code page writable and could not give it back its protection.
 inline constexpr std::string_view ProtectionLeftNote =
     "游戏代码所在的内存页没能恢复原来的保护属性,在游戏重新运行前可能一直可以写入!";
+// A thread of the game kept running the code to be patched; nothing was written.
+inline constexpr std::string_view ThreadInRoutineMessage =
+    "游戏一直在运行要改写的那段代码,修改器无法安全地写入,游戏的代码没有被改动,初始化未完成!"
+    "请稍后再按“初始化”!";
+// A thread of the game could not be paused; nothing was written while the game ran.
+inline constexpr std::string_view ThreadNotSuspendedMessage =
+    "无法暂停游戏的线程,修改器不能在游戏运行时写入游戏代码,游戏的代码没有被改动,初始化未完成!"
+    "请以管理员身份运行修改器后再试!";
 inline constexpr std::string_view InitDoneTitle = "提示";
 inline constexpr std::string_view InitDoneMessage = "初始化成功完成!";
 

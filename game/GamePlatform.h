@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
-// A platform handle of a window or a process, 0 for none.
+// A platform handle of a window, a process or a thread, 0 for none.
 using PlatformHandle = std::uintptr_t;
 
-// The window and process services through which the editor finds and opens the game.
+// The window, process and thread services through which the editor finds and opens the game, and holds
+// it still while its code changes.
 class GamePlatform {
  public:
   virtual ~GamePlatform() = default;
@@ -17,8 +20,23 @@ class GamePlatform {
   virtual void GetWindowThreadProcessId(PlatformHandle window, std::uint32_t& processId) = 0;
   // A handle of the process with the access asked for, or 0.
   virtual PlatformHandle OpenProcess(std::uint32_t access, bool inheritHandle, std::uint32_t processId) = 0;
-  // Releases a process handle that the editor gives up.
-  virtual void CloseHandle(PlatformHandle process) = 0;
+  // Releases a process or thread handle that the editor gives up.
+  virtual void CloseHandle(PlatformHandle handle) = 0;
   // Whether the process that the handle names has ended; an open handle keeps telling after the end.
   virtual bool ProcessEnded(PlatformHandle process) = 0;
+
+  // The ids of the threads that the process has at this moment, or nothing when they cannot be listed.
+  virtual std::optional<std::vector<std::uint32_t>> ThreadIds(PlatformHandle process) = 0;
+  // A handle of the thread that may suspend, resume and look at it, or 0.
+  virtual PlatformHandle OpenThread(std::uint32_t threadId) = 0;
+  // Stops the thread until it is resumed as often; false when it could not be suspended.
+  virtual bool SuspendThread(PlatformHandle thread) = 0;
+  virtual void ResumeThread(PlatformHandle thread) = 0;
+  // The address of the next instruction of a suspended thread, once it has truly stopped there; nothing
+  // when it cannot be read.
+  virtual std::optional<std::uint32_t> InstructionPointer(PlatformHandle thread) = 0;
+  // Makes the process execute the code in memory from address on as it is now.
+  virtual void FlushInstructionCache(PlatformHandle process, std::uint32_t address, std::uint32_t size) = 0;
+  // Lets the game's threads run on for a moment.
+  virtual void Pause() = 0;
 };

@@ -3,12 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "game/SuspendedGame.h"
 #include "game/TextToLong.h"
 
 namespace {
 
 constexpr char HookCodeSeparator = ' ';
 constexpr std::string_view HexPrefix = "&H";
+
+// How often the game is held still before a thread that keeps standing in the patch makes it give up:
+// a thread of the game passes through the patch in a moment, unless it calls the routine again and again.
+constexpr int HoldAttempts = 10;
 
 // Every piece between single separators, empty pieces included.
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -34,10 +39,8 @@ bool WriteCode(GameMemory& memory, GameAddress address, std::int32_t value, Hook
   return code.written;
 }
 
-}  // namespace
-
-HookInstall InstallHook(GameMemory& memory) {
-  const std::vector<std::string_view> tokens = Split(HookCode, HookCodeSeparator);
+// The nine writes of the patch, after reading what they replace, and the put-back of a refused patch.
+HookInstall WriteHook(GameMemory& memory, const std::vector<std::string_view>& tokens) {
   std::vector<std::uint8_t> original(tokens.size());
   HookInstall hook{HookOutcome::Unchanged, false};
   for (std::size_t i = 0; i < tokens.size(); ++i)
@@ -53,4 +56,23 @@ HookInstall InstallHook(GameMemory& memory) {
   }
   hook.outcome = HookOutcome::Installed;
   return hook;
+}
+
+}  // namespace
+
+HookInstall InstallHook(GamePlatform& platform, PlatformHandle process, GameMemory& memory) {
+  const std::vector<std::string_view> tokens = Split(HookCode, HookCodeSeparator);
+  const auto size = static_cast<std::uint32_t>(tokens.size());
+  const auto address = static_cast<std::uint32_t>(HookAddress);
+  for (int attempt = 0; attempt < HoldAttempts; ++attempt) {
+    if (attempt > 0) platform.Pause();
+    const SuspendedGame game(platform, process);
+    if (!game.StandsStill()) return {HookOutcome::ThreadNotSuspended, false};
+    // Such a thread would go on in the middle of the new instructions.
+    if (game.AnyThreadIn(address, size)) continue;
+    const HookInstall hook = WriteHook(memory, tokens);
+    platform.FlushInstructionCache(process, address, size);
+    return hook;
+  }
+  return {HookOutcome::ThreadInRoutine, false};
 }

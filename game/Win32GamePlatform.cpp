@@ -1,8 +1,19 @@
 #include "game/Win32GamePlatform.h"
 
 #include <windows.h>
+// after windows.h, which it needs
+#include <tlhelp32.h>
 
 #include <string>
+
+namespace {
+
+HANDLE AsHandle(PlatformHandle handle) { return reinterpret_cast<HANDLE>(handle); }
+
+// How long the game's threads run on between two attempts to find none of them in the patch.
+constexpr DWORD PauseMilliseconds = 5;
+
+}  // namespace
 
 PlatformHandle Win32GamePlatform::FindWindowA(std::string_view className, std::string_view title) {
   const std::string classText(className);
@@ -21,11 +32,53 @@ PlatformHandle Win32GamePlatform::OpenProcess(std::uint32_t access, bool inherit
   return reinterpret_cast<PlatformHandle>(::OpenProcess(access, inheritHandle ? TRUE : FALSE, processId));
 }
 
-void Win32GamePlatform::CloseHandle(PlatformHandle process) {
-  ::CloseHandle(reinterpret_cast<HANDLE>(process));
-}
+void Win32GamePlatform::CloseHandle(PlatformHandle handle) { ::CloseHandle(AsHandle(handle)); }
 
 // The handle carries SYNCHRONIZE, so it can be waited on: signalled once the process has ended.
 bool Win32GamePlatform::ProcessEnded(PlatformHandle process) {
-  return WaitForSingleObject(reinterpret_cast<HANDLE>(process), 0) == WAIT_OBJECT_0;
+  return WaitForSingleObject(AsHandle(process), 0) == WAIT_OBJECT_0;
 }
+
+// The snapshot holds the threads of every process; those of the game are picked by its id.
+std::optional<std::vector<std::uint32_t>> Win32GamePlatform::ThreadIds(PlatformHandle process) {
+  const DWORD processId = GetProcessId(AsHandle(process));
+  if (processId == 0) return std::nullopt;
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::vector<std::uint32_t> ids;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL found = Thread32First(snapshot, &entry); found; found = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID == processId) ids.push_back(entry.th32ThreadID);
+  }
+  // The list ends with ERROR_NO_MORE_FILES; any other error leaves it incomplete.
+  const bool complete = GetLastError() == ERROR_NO_MORE_FILES;
+  ::CloseHandle(snapshot);
+  if (!complete) return std::nullopt;
+  return ids;
+}
+
+PlatformHandle Win32GamePlatform::OpenThread(std::uint32_t threadId) {
+  return reinterpret_cast<PlatformHandle>(
+      ::OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, threadId));
+}
+
+bool Win32GamePlatform::SuspendThread(PlatformHandle thread) {
+  return ::SuspendThread(AsHandle(thread)) != DWORD(-1);
+}
+
+void Win32GamePlatform::ResumeThread(PlatformHandle thread) { ::ResumeThread(AsHandle(thread)); }
+
+std::optional<std::uint32_t> Win32GamePlatform::InstructionPointer(PlatformHandle thread) {
+  CONTEXT context{};
+  context.ContextFlags = CONTEXT_CONTROL;
+  if (!GetThreadContext(AsHandle(thread), &context)) return std::nullopt;
+  return context.Eip;
+}
+
+void Win32GamePlatform::FlushInstructionCache(PlatformHandle process, std::uint32_t address,
+                                              std::uint32_t size) {
+  ::FlushInstructionCache(AsHandle(process), reinterpret_cast<void*>(std::uintptr_t{address}), size);
+}
+
+void Win32GamePlatform::Pause() { Sleep(PauseMilliseconds); }

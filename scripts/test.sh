@@ -15,7 +15,12 @@ cd "$VEXMORA_ROOT"
 log=$(mktemp -d)
 cores=$(nproc)
 # The soak's edits, split over this many editors running at once.
-soak_runs=${VEXMORA_SOAK_RUNS:-5}
+soak_runs=${VEXMORA_SOAK_RUNS:-10}
+# The end-to-end tests, and those of the prefix that reports Windows XP, split into this many parts that
+# run at once, each part a GoogleTest shard in a prefix and an X server of its own. Most of their time is
+# waiting on windows, so the parts overlap well.
+e2e_shards=${VEXMORA_E2E_SHARDS:-4}
+xp_shards=${VEXMORA_XP_SHARDS:-2}
 
 # status LOG COMMAND...: runs COMMAND with its output in LOG and its exit status in LOG.rc.
 status() {
@@ -45,15 +50,24 @@ xp_suite() {
     'Attaching.*:AttachedToGame.*:Reading.*:Editing.*:ItemWriting.*:Undoing.*:TemplateFile.*:TemplateInAChineseFolder.*'
 }
 
+# shard K N COMMAND...: COMMAND as GoogleTest shard K of N.
+shard() {
+  GTEST_SHARD_INDEX=$1 GTEST_TOTAL_SHARDS=$2 "${@:3}"
+}
+
 # The Win32 build and its test bundle, then the bundle's suites side by side.
 wine_suites() {
   build win32 >"$log/win32-build" 2>&1 || return 1
-  local zip
+  local zip k
   zip=$("$here/test-bundle.sh" --built 2>>"$log/win32-build" | tail -n 1) || return 1
   zip="$VEXMORA_ROOT/$zip"
   wine_job "$log/win32" win32 run_bundle "$zip" win32 &
-  wine_job "$log/e2e" e2e run_bundle "$zip" e2e -Soak.* &
-  wine_job "$log/xp" xp xp_suite "$zip" &
+  for ((k = 0; k < e2e_shards; ++k)); do
+    wine_job "$log/e2e$k" "e2e$k" shard "$k" "$e2e_shards" run_bundle "$zip" e2e -Soak.* &
+  done
+  for ((k = 0; k < xp_shards; ++k)); do
+    wine_job "$log/xp$k" "xp$k" shard "$k" "$xp_shards" xp_suite "$zip" &
+  done
   for ((k = 0; k < soak_runs; ++k)); do
     wine_job "$log/soak$k" "soak$k" run_bundle "$zip" soak "$k/$soak_runs" &
   done
@@ -97,13 +111,17 @@ else
   count_bundle "$log/win32"
   report "start without a display, imports of the shipped exe" "$log/win32-ctest"
   count_ctest "$log/win32-ctest"
-  report "end-to-end tests under Wine" "$log/e2e"
-  grep -a '^skipped: ' "$log/e2e" | tr -d '\r'
-  count_bundle "$log/e2e"
-  report "end-to-end tests on a prefix reporting Windows XP" "$log/xp"
-  grep '^check: ' "$log/xp"
-  count_checks "$log/xp"
-  count_bundle "$log/xp"
+  for ((k = 0; k < e2e_shards; ++k)); do
+    report "end-to-end tests under Wine, part $k of $e2e_shards" "$log/e2e$k"
+    grep -a '^skipped: ' "$log/e2e$k" | tr -d '\r'
+    count_bundle "$log/e2e$k"
+  done
+  for ((k = 0; k < xp_shards; ++k)); do
+    report "end-to-end tests on a prefix reporting Windows XP, part $k of $xp_shards" "$log/xp$k"
+    grep '^check: ' "$log/xp$k"
+    count_checks "$log/xp$k"
+    count_bundle "$log/xp$k"
+  done
   for ((k = 0; k < soak_runs; ++k)); do
     report "soak, slice $k of $soak_runs" "$log/soak$k"
     grep -a '^soak: ' "$log/soak$k" | tr -d '\r'

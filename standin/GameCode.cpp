@@ -63,6 +63,24 @@ void OpenItemDetails(std::uint32_t record, int position) {
   routine(record, position, 0);
 }
 
+std::int32_t StackMovedByCall(std::uint32_t record) {
+  std::int32_t moved;
+  // In assembly, so that the stack pointer is compared around the call alone and put back at once,
+  // whatever the routine did to it.
+  asm volatile(
+      "movl %%esp, %%esi\n\t"
+      "pushl $0\n\t"  // the view mode
+      "pushl $0\n\t"  // the record's list position
+      "call *%%edi\n\t"
+      "movl %%esp, %%eax\n\t"
+      "subl %%esi, %%eax\n\t"
+      "movl %%esi, %%esp\n\t"
+      : "=a"(moved), "+c"(record)
+      : "D"(std::uintptr_t{ItemDetailsRoutine})
+      : "edx", "esi", "memory", "cc");
+  return moved;
+}
+
 bool RoutineReplaced() { return std::memcmp(At(ItemDetailsRoutine), placedCode, sizeof placedCode) != 0; }
 
 std::uint32_t OpenCount() { return openCount; }

@@ -16,6 +16,10 @@ std::string PlaceGameCode();
 // list position and a view mode on the stack.
 void OpenItemDetails(std::uint32_t record, int position);
 
+// Calls the routine as OpenItemDetails does, with position and mode 0, and gives the bytes by which the
+// stack pointer moved over the call: 0 when the routine removed its two arguments as it should.
+std::int32_t StackMovedByCall(std::uint32_t record);
+
 // Whether the routine's first bytes are no longer those placed, as when the editor's hook is in.
 bool RoutineReplaced();
 

@@ -5,6 +5,7 @@
 
 #include "app/ScopedGdi.h"
 #include "app/WideText.h"
+#include "standin/BusyThread.h"
 #include "standin/GameCode.h"
 #include "standin/RecordView.h"
 #include "standin/TestChannel.h"
@@ -76,6 +77,7 @@ bool OpenItem(int index) {
   if (!game.records->Live(index)) return false;
   ++game.openings;
   game.openedRecord = game.records->Address(index);
+  FollowOpenedItem(game.openedRecord);
   OpenItemDetails(game.openedRecord, index);
   Refresh();
   return true;
@@ -183,6 +185,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case StandinBoxAnswer:
       return game.boxAnswer;
+    case StandinBusyCalls:
+      return BusyCalls();
     case WM_DESTROY:
       KillTimer(window, RefreshTimer);
       PostQuitMessage(0);

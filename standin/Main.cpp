@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/WideText.h"
+#include "standin/BusyThread.h"
 #include "standin/GameCode.h"
 #include "standin/GameWindow.h"
 #include "standin/ItemRecords.h"
@@ -23,6 +24,7 @@ constexpr wchar_t FailureTitle[] = L"ShadowFlare 替身游戏";
 struct Options {
   std::wstring scenario;
   std::wstring addresses;
+  bool busy = false;
 };
 
 // Tests pass --addresses and read stderr; a player sees a message box.
@@ -44,6 +46,10 @@ std::optional<std::string> ReadOptions(Options& options) {
                                                           &LocalFree);
   for (int i = 1; i < count; ++i) {
     const std::wstring option = arguments.get()[i];
+    if (option == BusyOption) {
+      options.busy = true;
+      continue;
+    }
     std::wstring* value = option == ScenarioOption    ? &options.scenario
                           : option == AddressesOption ? &options.addresses
                                                       : nullptr;
@@ -96,6 +102,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   ItemRecords records(items);
   if (!options.addresses.empty() && !WriteAddresses(options.addresses, records)) {
     return Fail(options, "无法写入地址文件 " + Utf8(options.addresses), StandinBadStart);
+  }
+
+  if (options.busy && !StartBusyThread(records.Live(0) ? records.Address(0) : 0)) {
+    return Fail(options, "无法启动不停调用物品例程的线程", StandinNoBusyThread);
   }
 
   HWND window = CreateGameWindow(instance, records);

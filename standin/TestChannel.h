@@ -29,23 +29,32 @@ enum StandinMessage : UINT {
   StandinShowBox,
   // Result: the id of the button that closed the last StandinShowBox box, 0 before.
   StandinBoxAnswer,
+  // Result: how many calls the thread of --busy has made, 0 without it.
+  StandinBusyCalls,
 };
 
 inline constexpr wchar_t StandinBoxText[] = L"要保存这件物品吗?";
 inline constexpr wchar_t StandinBoxTitle[] = L"替身游戏";
 
-// Command line: standin.exe [--scenario FILE] [--addresses FILE]
+// Command line: standin.exe [--scenario FILE] [--addresses FILE] [--busy]
 //   --scenario FILE   the records to start with (see standin/Scenario.h) instead of the sample items
 //   --addresses FILE  the records' addresses, one per line as 0x%08X, written before the window shows;
 //                     with it, failures go to stderr instead of a message box
+//   --busy            a thread of the game calls the item routine without pause, with the item opened
+//                     last in ECX (the first item before any), and ends the game with StandinStackMoved
+//                     when a call comes back with the stack pointer moved. The routine's own body then
+//                     runs for it too, so StandinOpenCount counts its calls as well.
 inline constexpr wchar_t ScenarioOption[] = L"--scenario";
 inline constexpr wchar_t AddressesOption[] = L"--addresses";
+inline constexpr wchar_t BusyOption[] = L"--busy";
 
-// Exit codes of a failed start.
+// Exit codes of a failed start, and of the game that --busy ended.
 enum StandinExit : int {
   StandinBadStart = 1,      // bad command line, or an unreadable or malformed scenario
   StandinNoFixedImage = 2,  // the fixed addresses of the game's code and slot could not be had
   StandinNoWindow = 3,      // the window could not be created
+  StandinStackMoved = 4,    // a call of the routine by the busy thread came back with the stack moved
+  StandinNoBusyThread = 5,  // the busy thread could not be started
 };
 
 // The controls of the game's window, for tests that click and type in it.

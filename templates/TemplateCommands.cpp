@@ -64,11 +64,20 @@ void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
       return;
     }
   }
-  if (!objIni.WriteIniKeys(TemplateSection, keys)) {
-    dialogs.MsgBox(FileNotWrittenMessage, MessageStyle::Error);
-    return;
+  switch (objIni.WriteIniKeys(TemplateSection, keys)) {
+    case IniWriteResult::Written:
+      dialogs.MsgBox(SaveDoneMessage, MessageStyle::Information);
+      return;
+    case IniWriteResult::NotWritten:
+      dialogs.MsgBox(FileNotWrittenMessage, MessageStyle::Error);
+      return;
+    case IniWriteResult::PathTooLong:
+      dialogs.MsgBox(PathTooLongMessage, MessageStyle::Error);
+      return;
+    case IniWriteResult::NoCopyName:
+      dialogs.MsgBox(NoCopyNameMessage, MessageStyle::Error);
+      return;
   }
-  dialogs.MsgBox(SaveDoneMessage, MessageStyle::Information);
 }
 
 void cmdModRead_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {

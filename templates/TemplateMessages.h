@@ -29,5 +29,10 @@ inline constexpr std::string_view FileNotReadMessage =
     "无法读取模板文件,请检查它是否被其他程序占用或不允许读取!";
 inline constexpr std::string_view FileNotWrittenMessage =
     "无法写入模板文件,请检查它是否只读或被其他程序占用!";
+inline constexpr std::string_view PathTooLongMessage =
+    "无法写入模板文件,它的路径太长,请把程序放到路径较短的文件夹中!";
+// A save writes the template into one of these first; a name that some file or folder holds is passed by.
+inline constexpr std::string_view NoCopyNameMessage =
+    "无法写入模板文件,程序文件夹中的ZuvOzu.~00到ZuvOzu.~99都已存在,请删掉不用的!";
 // Follows the name of the attribute whose value is not a number and what is wrong with it.
 inline constexpr std::string_view ValueNotSavedSuffix = ",模板没有存盘!";

@@ -12,23 +12,25 @@ struct IniKey {
   std::string value;
 };
 
-// Reads and writes the keys of one INI file; every call goes straight to the file. The writing
-// members return false when the file could not be written.
+// What came of writing several keys at once; the file is untouched unless they were written.
+enum class IniWriteResult {
+  Written,
+  NotWritten,   // the file or its folder could not be written
+  PathTooLong,  // the file's path passes the system's limit
+  NoCopyName,   // every name of the copy that the save writes first is taken
+};
+
+// Reads and writes the keys of one INI file; every call goes straight to the file.
 class ZuvOzuIni {
  public:
   explicit ZuvOzuIni(ProfileFunctions& profile) : profile_(profile) {}
 
-  bool WriteIniKey(std::string_view strSection, std::string_view strKey, std::string_view strValue);
-  // Sets every key of `keys` in the section: all of them, or when the file cannot be written none, the
-  // file then left as it was.
-  bool WriteIniKeys(std::string_view strSection, const std::vector<IniKey>& keys);
+  // Sets every key of `keys` in the section: all of them, or none and the file left as it was.
+  IniWriteResult WriteIniKeys(std::string_view strSection, const std::vector<IniKey>& keys);
   // The key's value without blanks in front, or the empty text when the file, the section or the key
   // is missing.
   std::string GetIniKey(std::string_view strSection, std::string_view strKey);
   void INIFileName(std::string_view New_IniPath);
-  std::string INIFileName() const;
-  bool DelIniKey(std::string_view SectionName, std::string_view KeyWord);
-  bool DelIniSec(std::string_view SectionName);
   // The names of the section's keys in the file's order; none when the file or the section is missing.
   std::vector<std::string> IniKeyNames(std::string_view SectionName);
   // Whether the file exists but cannot be read.

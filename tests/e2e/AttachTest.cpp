@@ -187,6 +187,26 @@ TEST_F(AttachedToGame, TheHookedRoutinePublishesEachOpenedItemAndInitStaysOff) {
   EXPECT_FALSE(editor.Enabled(Control::CmdInit));
 }
 
+// A thread of the game calls the routine without pause while the editor patches it. Each round attaches
+// a fresh game with a fresh editor, so that every round patches the game's own code.
+TEST(Attaching, ABusyGameLivesOnAndItsSlotStillNamesTheItemOpened) {
+  constexpr int Rounds = 3;
+  for (int round = 0; round < Rounds; ++round) {
+    SCOPED_TRACE(round);
+    GameDriver game(AttachedToGame::Items(), GameDriver::RoutineCalls::WithoutPause);
+    ASSERT_TRUE(game.BusyCallsGoOn(1000));
+    EditorDriver editor;
+    Attach(editor);
+    ASSERT_TRUE(game.BusyCallsGoOn(10000)) << "the game ended with code " << game.ExitCode();
+    EXPECT_EQ(game.ReadBytes(HookAddress, HookBytes.size()), HookBytes);
+    const int index = (round + 1) % 3;
+    OpenAndRead(game, editor, index, Pressing::Message);
+    EXPECT_EQ(editor.Text(Label1(0)), AttachedToGame::Captions[index]);
+    EXPECT_TRUE(game.BusyCallsGoOn(10000));
+    EXPECT_TRUE(game.Responding());
+  }
+}
+
 TEST_F(AttachedToGame, ASecondStartAttachesAgainAndLeavesTheGamesCodeAsItWas) {
   Attach(editor);
   const std::vector<std::uint8_t> code = game.ReadBytes(HookAddress - 64, 128);

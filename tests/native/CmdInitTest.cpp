@@ -231,6 +231,106 @@ TEST_P(RefusedPatchTest, PutsTheGamesCodeBackAndSaysWhatIsKnown) {
 
 INSTANTIATE_TEST_SUITE_P(Bytes, RefusedPatchTest, testing::ValuesIn(refusals), CaseName());
 
+using Thread = FakeGamePlatform::Thread;
+constexpr std::uint32_t Elsewhere = FakeGamePlatform::Elsewhere;
+constexpr const char* DoneMessage = "初始化成功完成!";
+constexpr const char* InRoutineMessage =
+    "游戏一直在运行要改写的那段代码,修改器无法安全地写入,游戏的代码没有被改动,初始化未完成!"
+    "请稍后再按“初始化”!";
+constexpr const char* NotSuspendedMessage =
+    "无法暂停游戏的线程,修改器不能在游戏运行时写入游戏代码,游戏的代码没有被改动,初始化未完成!"
+    "请以管理员身份运行修改器后再试!";
+
+// The game's threads while the patch goes in.
+struct ThreadCase {
+  const char* name;
+  std::vector<Thread> threads;
+  const char* message;
+  int pauses;                // between holding the game still and holding it again; -1: a few
+  bool listable = true;      // the threads can be listed
+  bool refusedByte = false;  // the patch's fifth byte cannot be written, so the first four go back
+};
+
+const ThreadCase threadCases[] = {
+    {"two threads elsewhere", {{1}, {2}}, DoneMessage, 0},
+    {"one just before and one just past the patch",
+     {{1, {PatchStart - 1}}, {2, {PatchStart + 9}}},
+     DoneMessage,
+     0},
+    {"one at the patch's first byte once", {{1}, {2, {PatchStart, Elsewhere}}}, DoneMessage, 1},
+    {"one at the patch's last byte twice",
+     {{1, {PatchStart + 8, PatchStart + 8, Elsewhere}}},
+     DoneMessage,
+     2},
+    {"one in the patch every time", {{1}, {2, {PatchStart + 6}}}, InRoutineMessage, -1},
+    {"one started after the first listing", {{1}, {.id = 2, .firstListing = 1}}, DoneMessage, 0},
+    {"one that ends before it can be opened",
+     {{1}, {.id = 2, .openable = false, .lastListing = 0}},
+     DoneMessage,
+     0},
+    {"one that cannot be opened", {{1}, {.id = 2, .openable = false}, {3}}, NotSuspendedMessage, 0},
+    {"one that cannot be suspended", {{1}, {.id = 2, .suspendable = false}, {3}}, NotSuspendedMessage, 0},
+    {"one whose place cannot be read", {{1}, {.id = 2, .readable = false}, {3}}, NotSuspendedMessage, 0},
+    {"threads that cannot be listed", {{1}}, NotSuspendedMessage, 0, false},
+    {"a refused byte put back", {{1}, {2}}, "无法写入游戏代码,初始化未完成!", 0, true, true},
+};
+
+class GameThreadsTest : public CmdInitTest, public testing::WithParamInterface<ThreadCase> {};
+
+// Nothing of the game's code is read or written while a thread of the game runs, and the instruction
+// cache is flushed for the patch after its writes, before any thread runs again. A thread standing in
+// the patch is let go and the game held again after a pause, a few times; a thread that cannot be held
+// refuses the attach at once. Whatever happens, every thread suspended is resumed and its handle closed.
+TEST_P(GameThreadsTest, ThePatchGoesInOnlyWhileTheGameStandsStill) {
+  const ThreadCase& c = GetParam();
+  platform.threads = c.threads;
+  platform.threadsListable = c.listable;
+  if (c.refusedByte) memory.failWrites.insert(PatchStart + 4);
+  int whileRunning = 0;
+  memory.onTransfer = [&](const FakeGameMemory::Transfer&) { whileRunning += !platform.GameStandsStill(); };
+  Press();
+
+  EXPECT_EQ(whileRunning, 0);
+  for (const Thread& thread : platform.threads) {
+    SCOPED_TRACE(thread.id);
+    EXPECT_EQ(thread.suspendCount, 0);
+    EXPECT_EQ(thread.openHandles, 0);
+  }
+  const bool done = c.message == DoneMessage;
+  ExpectOneMessage(c.message, done ? MessageStyle::Information : MessageStyle::Error,
+                   done ? "提示" : "初始化出错");
+  if (done)
+    ExpectAttached();
+  else
+    ExpectNotAttached();
+  EXPECT_EQ(PatchBytes(), done ? Patch : std::vector<std::uint8_t>(Patch.size(), GameCode));
+
+  const bool written = done || c.refusedByte;
+  EXPECT_EQ(memory.log.empty(), !written);
+  if (written) {
+    ASSERT_EQ(platform.flushes.size(), 1u);
+    EXPECT_EQ(platform.flushes[0].process, platform.nextHandle - 1);
+    EXPECT_EQ(platform.flushes[0].address, PatchStart);
+    EXPECT_EQ(platform.flushes[0].size, Patch.size());
+    EXPECT_TRUE(platform.flushes[0].gameStoodStill);
+  } else {
+    EXPECT_TRUE(platform.flushes.empty());
+  }
+
+  // Each hold suspends every thread once; the pauses lie between the holds.
+  if (c.pauses >= 0) {
+    EXPECT_EQ(platform.pauses, c.pauses);
+  } else {
+    EXPECT_GE(platform.pauses, 2);
+  }
+  for (const Thread& thread : platform.threads) {
+    if (!thread.openable || !c.listable) continue;
+    EXPECT_EQ(thread.suspensions, thread.suspendable ? platform.pauses + 1 : 0) << thread.id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, GameThreadsTest, testing::ValuesIn(threadCases), CaseName());
+
 TEST_F(CmdInitTest, PressingAgainAfterARefusedPatchAttaches) {
   memory.failWrites.insert(PatchStart + 3);
   Press();

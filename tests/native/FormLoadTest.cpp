@@ -58,8 +58,9 @@ TEST_F(FormLoadTest, PreparesTheWindowWithDrawingHeld) {
 }
 
 TEST_F(FormLoadTest, PointsTheTemplateAtTheProgramsFolderWithoutTouchingIt) {
-  EXPECT_EQ(objIni.INIFileName(), R"(C:\Games\Vexmora\ZuvOzu.ini)");
   EXPECT_TRUE(profile.files.empty());
+  profile.files[R"(C:\Games\Vexmora\ZuvOzu.ini)"] = {{"Mod", {{"ItemAttr0", "5"}}}};
+  EXPECT_EQ(objIni.GetIniKey("Mod", "ItemAttr0"), "5");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "CaseName.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -303,28 +304,65 @@ TEST_F(TemplateTest, ASaveThatCannotWriteTheFileSaysSo) {
   EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
-// A save refused part-way: by the write of one key, or by the move that puts the new file in place.
+// A save that cannot even begin says why, and the file stays as it was.
+struct Unstarted {
+  const char* name;
+  std::function<void(FakeProfile&)> set;
+  const char* message;
+};
+
+const Unstarted unstarted[] = {
+    {"the path too long", [](FakeProfile& p) { p.longestPath = std::string(Path).size() - 1; },
+     "无法写入模板文件,它的路径太长,请把程序放到路径较短的文件夹中!"},
+    {"every copy name taken",
+     [](FakeProfile& p) {
+       for (int i = 0; i < 100; ++i)
+         p.others.insert("C:\\Games\\ShadowFlare\\ZuvOzu.~" + std::string(i < 10 ? "0" : "") +
+                         std::to_string(i));
+     },
+     "无法写入模板文件,程序文件夹中的ZuvOzu.~00到ZuvOzu.~99都已存在,请删掉不用的!"},
+};
+
+class UnstartedSaveTest : public TemplateTest, public testing::WithParamInterface<Unstarted> {};
+
+TEST_P(UnstartedSaveTest, SaysWhyAndLeavesTheFile) {
+  StoreTemplate(Values(7));
+  const std::map<std::string, FakeProfile::File> before = profile.files;
+  GetParam().set(profile);
+  Show(Values(300));
+  Save();
+  ExpectLastMessage(GetParam().message, MessageStyle::Error);
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(profile.files, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, UnstartedSaveTest, testing::ValuesIn(unstarted), CaseName());
+
+// A save refused part-way: by the write of one key, by putting the new file on the disk, or by the move
+// that puts it in place.
 struct Refusal {
   const char* name;
   std::optional<int> writesLeft;
+  bool refuseFlush;
   bool refuseMove;
 };
 
 const Refusal refusals[] = {
-    {"at the first key", 0, false},
-    {"at a middle key", 23, false},
-    {"at the last key", 46, false},
-    {"at the move", std::nullopt, true},
+    {"at the first key", 0, false, false},      {"at a middle key", 23, false, false},
+    {"at the last key", 46, false, false},      {"at the flush", std::nullopt, true, false},
+    {"at the move", std::nullopt, false, true},
 };
 
 class RefusedSaveTest : public TemplateTest, public testing::WithParamInterface<Refusal> {
  protected:
   void Refuse() {
     profile.writesLeft = GetParam().writesLeft;
+    profile.refuseFlushes = GetParam().refuseFlush;
     profile.refuseMoves = GetParam().refuseMove;
   }
   void Allow() {
     profile.writesLeft.reset();
+    profile.refuseFlushes = false;
     profile.refuseMoves = false;
   }
 };

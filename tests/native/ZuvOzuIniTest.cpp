@@ -4,6 +4,10 @@
 
 #include "CaseName.h"
 
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,11 @@
 namespace {
 
 constexpr const char* Path = "C:\\Games\\ZuvOzu.ini";
+
+// The name of each copy a save may write first, beside the file.
+std::string CopyPath(int number) {
+  return std::string("C:\\Games\\ZuvOzu.~") + (number < 10 ? "0" : "") + std::to_string(number);
+}
 
 // One file holding the section "Mod" with key "k" set to the value the profile function hands back.
 struct ValueCase {
@@ -50,73 +59,108 @@ INSTANTIATE_TEST_SUITE_P(Values, GetIniKeyTest, testing::ValuesIn(valueCases), C
 TEST(ZuvOzuIniTest, EveryMemberWorksOnTheFileNamedByINIFileName) {
   FakeProfile profile;
   ZuvOzuIni ini(profile);
-  EXPECT_EQ(ini.INIFileName(), "");
   ini.INIFileName(Path);
-  EXPECT_EQ(ini.INIFileName(), Path);
 
   EXPECT_EQ(ini.GetIniKey("Mod", "a"), "");
   EXPECT_EQ(ini.IniKeyNames("Mod"), std::vector<std::string>{});
+  EXPECT_FALSE(ini.IniUnreadable());
   EXPECT_TRUE(profile.files.empty());
 
-  EXPECT_TRUE(ini.WriteIniKey("Mod", "a", "1"));
-  EXPECT_TRUE(ini.WriteIniKey("Mod", "b", "2"));
-  EXPECT_TRUE(ini.WriteIniKey("Other", "a", "3"));
+  EXPECT_EQ(ini.WriteIniKeys("Mod", {{"a", "1"}, {"b", "2"}}), IniWriteResult::Written);
+  EXPECT_EQ(ini.WriteIniKeys("Other", {{"a", "3"}}), IniWriteResult::Written);
   EXPECT_EQ(profile.files.count(Path), 1u);
+  EXPECT_EQ(profile.files.size(), 1u);
   EXPECT_EQ(ini.IniKeyNames("mod"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(ini.GetIniKey("Mod", "a"), "1");
-
-  EXPECT_TRUE(ini.DelIniKey("Mod", "a"));
-  EXPECT_EQ(ini.GetIniKey("Mod", "a"), "");
-  EXPECT_EQ(ini.GetIniKey("Mod", "b"), "2");
-  EXPECT_TRUE(ini.DelIniSec("Mod"));
-  EXPECT_EQ(ini.GetIniKey("Mod", "b"), "");
-  EXPECT_EQ(ini.IniKeyNames("Mod"), std::vector<std::string>{});
   EXPECT_EQ(ini.GetIniKey("Other", "a"), "3");
+
+  profile.unreadable.insert(Path);
+  EXPECT_TRUE(ini.IniUnreadable());
 }
 
-// Several keys at once land in the file together; a copy left beside it by a save that was cut off
-// neither gets into the file nor stays.
+// Several keys at once land in the file together, and no copy stays beside it.
 TEST(ZuvOzuIniTest, WriteIniKeysSetsThemAllAndKeepsTheRestOfTheFile) {
-  const std::string copy = std::string(Path) + ".tmp";
   for (const bool fileThere : {false, true}) {
     SCOPED_TRACE(fileThere ? "over a file" : "a new file");
     FakeProfile profile;
     if (fileThere) profile.files[Path] = {{"Other", {{"x", "1"}}}, {"Mod", {{"b", "old"}, {"Note", "mine"}}}};
-    profile.files[copy] = {{"Mod", {{"a", "left over"}, {"z", "9"}}}};
     ZuvOzuIni ini(profile);
     ini.INIFileName(Path);
-    EXPECT_TRUE(ini.WriteIniKeys("Mod", {{"a", "1"}, {"b", "2"}}));
+    EXPECT_EQ(ini.WriteIniKeys("Mod", {{"a", "1"}, {"b", "2"}}), IniWriteResult::Written);
 
     const FakeProfile::File expected =
         fileThere
             ? FakeProfile::File{{"Other", {{"x", "1"}}}, {"Mod", {{"b", "2"}, {"Note", "mine"}, {"a", "1"}}}}
             : FakeProfile::File{{"Mod", {{"a", "1"}, {"b", "2"}}}};
-    EXPECT_EQ(profile.files[Path], expected);
-    EXPECT_EQ(profile.files.count(copy), 0u);
+    EXPECT_EQ(profile.files, (std::map<std::string, FakeProfile::File>{{Path, expected}}));
   }
 }
 
-TEST(ZuvOzuIniTest, WriteIniKeysWritesNothingWhenTheCopysPlaceIsTaken) {
-  const std::string copy = std::string(Path) + ".tmp";
+// A copy's name that something holds is passed by, and what holds it stays as it was: a copy left by a
+// save that was cut off (or that another editor is writing), a folder, a file of another kind.
+TEST(ZuvOzuIniTest, WriteIniKeysPassesByTheCopyNamesInUse) {
   FakeProfile profile;
-  const FakeProfile::File before = {{"Mod", {{"a", "0"}}}};
-  profile.files[Path] = before;
-  profile.readOnly.insert(copy);
+  profile.files[Path] = {{"Mod", {{"a", "0"}}}};
+  profile.files[CopyPath(0)] = {{"Mod", {{"a", "left over"}, {"z", "9"}}}};
+  profile.others = {CopyPath(1), CopyPath(2)};
+  std::map<std::string, FakeProfile::File> expected = profile.files;
+  expected[Path] = {{"Mod", {{"a", "1"}}}};
   ZuvOzuIni ini(profile);
   ini.INIFileName(Path);
-  EXPECT_FALSE(ini.WriteIniKeys("Mod", {{"a", "1"}}));
-  EXPECT_EQ(profile.files[Path], before);
-  EXPECT_EQ(profile.files.size(), 1u);
+  EXPECT_EQ(ini.WriteIniKeys("Mod", {{"a", "1"}}), IniWriteResult::Written);
+  EXPECT_EQ(profile.files, expected);
+  EXPECT_EQ(profile.others, (std::set<std::string>{CopyPath(1), CopyPath(2)}));
 }
 
-TEST(ZuvOzuIniTest, WritesTellWhenTheFileCannotBeWritten) {
+// What a save makes of the names taken beside the file, the file's path and the steps refused. Unless it
+// wrote, the file is as it was; either way no copy of the save stays beside the file.
+struct Outcome {
+  const char* name;
+  std::function<void(FakeProfile&)> set;
+  IniWriteResult result;
+};
+
+const Outcome outcomes[] = {
+    {"every copy name but the last taken",
+     [](FakeProfile& p) {
+       for (int i = 0; i < 99; ++i) p.others.insert(CopyPath(i));
+     },
+     IniWriteResult::Written},
+    {"every copy name taken",
+     [](FakeProfile& p) {
+       for (int i = 0; i < 100; ++i) p.others.insert(CopyPath(i));
+     },
+     IniWriteResult::NoCopyName},
+    // The copy's name is no longer than the file's: where the file's path fits, the copy's does.
+    {"the file's path the longest there is", [](FakeProfile& p) { p.longestPath = std::strlen(Path); },
+     IniWriteResult::Written},
+    {"the file's path past the longest", [](FakeProfile& p) { p.longestPath = std::strlen(Path) - 1; },
+     IniWriteResult::PathTooLong},
+    {"a folder that cannot be written", [](FakeProfile& p) { p.readOnlyFolder = true; },
+     IniWriteResult::NotWritten},
+    {"a file that cannot be read", [](FakeProfile& p) { p.unreadable.insert(Path); },
+     IniWriteResult::NotWritten},
+    {"a write refused", [](FakeProfile& p) { p.writesLeft = 1; }, IniWriteResult::NotWritten},
+    {"the flush refused", [](FakeProfile& p) { p.refuseFlushes = true; }, IniWriteResult::NotWritten},
+    {"the move refused", [](FakeProfile& p) { p.refuseMoves = true; }, IniWriteResult::NotWritten},
+};
+
+class WriteIniKeysOutcomeTest : public testing::TestWithParam<Outcome> {};
+
+TEST_P(WriteIniKeysOutcomeTest, TellsWhatCameOfItAndTouchesTheFileOnlyWhenItWrote) {
   FakeProfile profile;
-  profile.readOnly.insert(Path);
+  profile.files[Path] = {{"Mod", {{"a", "0"}}}};
+  GetParam().set(profile);
+  const std::set<std::string> others = profile.others;
+  std::map<std::string, FakeProfile::File> expected = profile.files;
+  if (GetParam().result == IniWriteResult::Written) expected[Path] = {{"Mod", {{"a", "1"}, {"b", "2"}}}};
   ZuvOzuIni ini(profile);
   ini.INIFileName(Path);
-  EXPECT_FALSE(ini.WriteIniKey("Mod", "a", "1"));
-  EXPECT_FALSE(ini.DelIniKey("Mod", "a"));
-  EXPECT_FALSE(ini.DelIniSec("Mod"));
+  EXPECT_EQ(ini.WriteIniKeys("Mod", {{"a", "1"}, {"b", "2"}}), GetParam().result);
+  EXPECT_EQ(profile.files, expected);
+  EXPECT_EQ(profile.others, others);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteIniKeysOutcomeTest, testing::ValuesIn(outcomes), CaseName());
 
 }  // namespace

@@ -15,6 +15,7 @@ constexpr std::uint32_t GameItemSlot = 0x48FFF0;
 // Generous: a loaded machine is slow, and each wait ends as soon as its condition holds.
 constexpr auto StartTimeout = std::chrono::seconds(60);
 constexpr UINT AnswerMilliseconds = 20000;
+constexpr auto BusyTimeout = std::chrono::seconds(5);
 
 std::string Hex(std::uint32_t value) {
   char text[16];
@@ -39,12 +40,15 @@ std::string ScenarioText(const std::vector<ScenarioItem>& items) {
 
 }  // namespace
 
-GameDriver::GameDriver(const std::vector<ScenarioItem>& items) : GameDriver(ScenarioText(items)) {}
+GameDriver::GameDriver(const std::vector<ScenarioItem>& items, RoutineCalls calls)
+    : GameDriver(ScenarioText(items), calls) {}
 
-GameDriver::GameDriver(const std::string& scenario) : folder_(std::make_unique<TempFolder>()) {
+GameDriver::GameDriver(const std::string& scenario, RoutineCalls calls)
+    : folder_(std::make_unique<TempFolder>()) {
   const std::wstring addresses = folder_->File(L"addresses.txt");
   const std::wstring errors = folder_->File(L"stderr.txt");
   std::wstring arguments = std::wstring(AddressesOption) + L" \"" + addresses + L"\"";
+  if (calls == RoutineCalls::WithoutPause) arguments += std::wstring(L" ") + BusyOption;
   if (!scenario.empty()) {
     const std::wstring scenarioFile = folder_->File(L"scenario.txt");
     WriteWholeFile(scenarioFile, scenario);
@@ -109,7 +113,22 @@ std::uint32_t GameDriver::OpenCount() const { return std::uint32_t(Send(StandinO
 
 std::uint32_t GameDriver::ShownItem() const { return std::uint32_t(Send(StandinShownItem, 0)); }
 
+std::uint32_t GameDriver::BusyCalls() const { return std::uint32_t(Send(StandinBusyCalls, 0)); }
+
+bool GameDriver::BusyCallsGoOn(std::uint32_t more) const {
+  try {
+    const std::uint32_t from = BusyCalls();
+    return WaitUntil([&] { return BusyCalls() - from >= more; }, BusyTimeout);
+  } catch (const std::runtime_error&) {
+    // A game that is ending stops answering a moment before its process has ended.
+    if (!process_->Wait(BusyTimeout)) throw;
+    return false;
+  }
+}
+
 bool GameDriver::Running() const { return process_->Running(); }
+
+DWORD GameDriver::ExitCode() const { return process_->ExitCode(); }
 
 bool GameDriver::Responding() const {
   DWORD_PTR result;

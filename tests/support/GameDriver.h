@@ -16,10 +16,14 @@ class TempFolder;
 // editor does. Every call that fails to reach the game throws std::runtime_error.
 class GameDriver {
  public:
+  // Who calls the item routine: the game when the player opens an item, or also a thread of the game
+  // that calls it without pause (standin.exe --busy).
+  enum class RoutineCalls { OnOpening, WithoutPause };
+
   // Starts standin.exe from ProgramFolder(); `scenario` is the text of a scenario file (empty: the
   // built-in sample items). Waits until the game's window shows and its record addresses are known.
-  explicit GameDriver(const std::string& scenario = {});
-  explicit GameDriver(const std::vector<ScenarioItem>& items);
+  explicit GameDriver(const std::string& scenario = {}, RoutineCalls calls = RoutineCalls::OnOpening);
+  explicit GameDriver(const std::vector<ScenarioItem>& items, RoutineCalls calls = RoutineCalls::OnOpening);
   ~GameDriver();  // ends the game if it still runs
   GameDriver(const GameDriver&) = delete;
   GameDriver& operator=(const GameDriver&) = delete;
@@ -39,8 +43,13 @@ class GameDriver {
   // What the routine's own body has done: how often it ran, and the record it showed last (0: none).
   std::uint32_t OpenCount() const;
   std::uint32_t ShownItem() const;
+  // The calls that the busy thread has made so far.
+  std::uint32_t BusyCalls() const;
+  // Waits until the busy thread has made `more` calls since; false when the game ends first.
+  bool BusyCallsGoOn(std::uint32_t more) const;
 
   bool Running() const;
+  DWORD ExitCode() const;   // STILL_ACTIVE while it runs; StandinStackMoved when the busy thread ended it
   bool Responding() const;  // the game's window answers a message within a few seconds
   void End();               // ends the game's process and waits for it
 

@@ -113,6 +113,24 @@ TEST(StandinRoutine, ShowsItemsItselfUntilHookedThenPublishesThem) {
   ASSERT_TRUE(game.OpenItem(1));
   EXPECT_EQ(game.Slot(), game.Records()[1]);
   EXPECT_TRUE(game.Running());
+  EXPECT_EQ(game.BusyCalls(), 0u);
+}
+
+// The thread passes the item opened last, as the player's openings do; the first before any.
+TEST(StandinBusyThread, CallsTheRoutineWithoutPauseAndEndsTheGameWhenACallMovesTheStack) {
+  using namespace std::chrono_literals;
+  GameDriver game(ThreeItems(), GameDriver::RoutineCalls::WithoutPause);
+  ASSERT_TRUE(game.BusyCallsGoOn(10000));
+  EXPECT_EQ(game.ShownItem(), game.Records()[0]);
+  ASSERT_TRUE(game.OpenItem(2));
+  ASSERT_TRUE(game.BusyCallsGoOn(10000));
+  EXPECT_EQ(game.ShownItem(), game.Records()[2]);
+  EXPECT_TRUE(game.Responding());
+
+  // ret 0x0405 where the routine's second instruction began, as a patch half in leaves it.
+  game.WriteBytes(RoutineAddress + 6, {0xC2});
+  EXPECT_TRUE(WaitUntil([&] { return !game.Running(); }, 5s));
+  EXPECT_EQ(game.ExitCode(), DWORD(StandinStackMoved));
 }
 
 std::string Hex(std::uint32_t value) {

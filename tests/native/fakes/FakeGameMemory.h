@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,7 +18,7 @@
 // has gone through, and `keepProtection` lets WriteCodeByte write there but not give the page its
 // protection back; `writesLeft` lets that many more writes through and fails every one after, as when
 // the record's memory goes away half way; once `ended`, as after the end of the game's process, every
-// transfer fails.
+// transfer fails. `onTransfer` sees each transfer as it is logged.
 class FakeGameMemory : public GameMemory {
  public:
   enum class Op { ReadLong, ReadByte, ReadBytes, WriteLong, WriteByte, WriteCodeByte };
@@ -55,14 +56,14 @@ class FakeGameMemory : public GameMemory {
     const std::uint32_t at = std::uint32_t(address);
     const bool ok = !ended && Mapped(at, 4) && !failReads.count(at);
     if (ok) destination = Peek(at);
-    log.push_back({Op::ReadLong, at, destination, ok});
+    Log({Op::ReadLong, at, destination, ok});
     return ok;
   }
   bool ReadByte(GameAddress address, std::uint8_t& destination) override {
     const std::uint32_t at = std::uint32_t(address);
     const bool ok = !ended && Mapped(at, 1) && !failReads.count(at);
     if (ok) destination = bytes_.at(at);
-    log.push_back({Op::ReadByte, at, destination, ok});
+    Log({Op::ReadByte, at, destination, ok});
     return ok;
   }
   bool ReadBytes(GameAddress address, std::span<std::uint8_t> destination) override {
@@ -72,7 +73,7 @@ class FakeGameMemory : public GameMemory {
     for (std::uint32_t failing : failReads) ok = ok && (failing < at || failing - at >= size);
     if (ok)
       for (std::uint32_t i = 0; i < size; ++i) destination[i] = bytes_.at(at + i);
-    log.push_back({Op::ReadBytes, at, 0, ok, size});
+    Log({Op::ReadBytes, at, 0, ok, size});
     return ok;
   }
   bool WriteLong(GameAddress address, std::int32_t value) override {
@@ -102,8 +103,14 @@ class FakeGameMemory : public GameMemory {
   std::optional<int> writesLeft;
   bool ended = false;
   std::vector<Transfer> log;
+  std::function<void(const Transfer&)> onTransfer;
 
  private:
+  void Log(const Transfer& transfer) {
+    log.push_back(transfer);
+    if (onTransfer) onTransfer(transfer);
+  }
+
   bool Write(Op op, std::uint32_t at, std::int32_t value, std::uint32_t size) {
     bool ok = !ended && Mapped(at, size) && !failWrites.count(at);
     if (op != Op::WriteCodeByte && refusePlainWrites.count(at)) ok = false;
@@ -114,7 +121,7 @@ class FakeGameMemory : public GameMemory {
       for (std::uint32_t i = 0; i < size; ++i) bytes_[at + i] = std::uint8_t(std::uint32_t(value) >> (8 * i));
       written_.insert(at);
     }
-    log.push_back({op, at, value, ok});
+    Log({op, at, value, ok});
     return ok;
   }
 

@@ -12,8 +12,8 @@
 
 // Profile files held in memory as the platform keeps them: sections and keys in the order written,
 // names compared without regard to case, values kept as they were written. An unreadable file reads
-// as a missing one, as it does through the profile functions. Writes and moves can be refused from a
-// given step on, as a disk that fills up or a file that another program takes hold of refuses them.
+// as a missing one, as it does through the profile functions. Writes, flushes and moves can be refused
+// from a given step on, as a disk that fills up or a file that another program takes hold of refuses them.
 class FakeProfile : public ProfileFunctions {
  public:
   struct Key {
@@ -39,31 +39,23 @@ class FakeProfile : public ProfileFunctions {
     return buffer;
   }
 
-  bool WriteKey(std::string_view section, std::optional<std::string_view> key,
-                std::optional<std::string_view> value, std::string_view path) override {
+  bool WriteKey(std::string_view section, std::string_view key, std::string_view value,
+                std::string_view path) override {
     if (readOnly.count(std::string(path))) return false;
     if (writesLeft && (*writesLeft)-- <= 0) return false;
     File& file = files[std::string(path)];
     auto sectionIt =
         std::find_if(file.begin(), file.end(), [&](const Section& s) { return Same(s.name, section); });
-    if (!key) {
-      if (sectionIt != file.end()) file.erase(sectionIt);
-      return true;
-    }
     if (sectionIt == file.end()) {
-      if (!value) return true;
       file.push_back({std::string(section), {}});
       sectionIt = file.end() - 1;
     }
     auto& keys = sectionIt->keys;
-    auto keyIt = std::find_if(keys.begin(), keys.end(), [&](const Key& k) { return Same(k.name, *key); });
-    if (!value) {
-      if (keyIt != keys.end()) keys.erase(keyIt);
-    } else if (keyIt != keys.end()) {
-      keyIt->value = std::string(*value);
-    } else {
-      keys.push_back({std::string(*key), std::string(*value)});
-    }
+    auto keyIt = std::find_if(keys.begin(), keys.end(), [&](const Key& k) { return Same(k.name, key); });
+    if (keyIt != keys.end())
+      keyIt->value = std::string(value);
+    else
+      keys.push_back({std::string(key), std::string(value)});
     return true;
   }
 
@@ -80,7 +72,17 @@ class FakeProfile : public ProfileFunctions {
 
   bool Unreadable(std::string_view path) override { return unreadable.count(std::string(path)) != 0; }
 
-  bool Exists(std::string_view path) override { return files.count(std::string(path)) != 0; }
+  bool Exists(std::string_view path) override {
+    return files.count(std::string(path)) != 0 || others.count(std::string(path)) != 0;
+  }
+
+  Creation CreateNew(std::string_view path) override {
+    if (path.size() > longestPath) return Creation::PathTooLong;
+    if (Exists(path)) return Creation::Taken;
+    if (readOnlyFolder) return Creation::Failed;
+    files[std::string(path)];
+    return Creation::Created;
+  }
 
   bool Copy(std::string_view from, std::string_view to) override {
     auto it = files.find(std::string(from));
@@ -88,6 +90,8 @@ class FakeProfile : public ProfileFunctions {
     files[std::string(to)] = it->second;
     return true;
   }
+
+  bool Flush(std::string_view path) override { return !refuseFlushes && files.count(std::string(path)) != 0; }
 
   bool MoveOver(std::string_view from, std::string_view to) override {
     auto it = files.find(std::string(from));
@@ -98,17 +102,19 @@ class FakeProfile : public ProfileFunctions {
     return true;
   }
 
-  bool Remove(std::string_view path) override {
-    if (readOnly.count(std::string(path))) return false;
-    files.erase(std::string(path));
-    return true;
+  void Remove(std::string_view path) override {
+    if (!readOnly.count(std::string(path))) files.erase(std::string(path));
   }
 
   std::map<std::string, File> files;
   std::set<std::string> readOnly;    // paths that can be neither written, replaced nor removed
   std::set<std::string> unreadable;  // paths of files that exist but cannot be opened for reading
+  std::set<std::string> others;      // paths of what is there but no profile file: folders, other files
+  std::size_t longestPath = 259;     // no file can be created at a longer path
+  bool readOnlyFolder = false;       // no file can be created at all
   std::optional<int> writesLeft;     // when set, the writes after this many fail
   bool refuseMoves = false;
+  bool refuseFlushes = false;
 
  private:
   static bool Same(std::string_view a, std::string_view b) {
