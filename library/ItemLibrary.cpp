@@ -19,7 +19,8 @@ LibraryRow RowOf(const LibraryItem& entry) {
 
 // How the notice of an apply between items of different shapes names each: two weapons by their class.
 std::string ShapeName(std::int32_t kind, std::int32_t weaponClass, std::int32_t otherKind) {
-  if (kind == Weapon && otherKind == Weapon) return FillIn(WeaponWithClassText, {std::to_string(weaponClass)});
+  if (kind == Weapon && otherKind == Weapon)
+    return FillIn(WeaponWithClassText, {std::to_string(weaponClass)});
   return std::string(KindName(kind));
 }
 
@@ -153,15 +154,16 @@ void ItemLibrary::Apply(ApplyScope scope) {
   const std::string filled = std::to_string(outcome.filled);
   std::string notice;
   if (outcome.filled == 0) {
-    dialogs_.MsgBox(FillIn(NothingAppliedText, {name, KindName(state_.shown.kind)}), MessageStyle::Information);
+    dialogs_.MsgBox(FillIn(NothingAppliedText, {name, KindName(state_.shown.kind)}),
+                    MessageStyle::Information);
     return;
   } else if (scope == ApplyScope::AttrsOnly) {
     notice = outcome.left == 0 ? std::string(AttrsAppliedText)
                                : FillIn(PartAttrsAppliedText, {filled, filled, std::to_string(outcome.left)});
   } else if (item.Shape() != state_.shown) {
-    notice = FillIn(OtherKindAppliedText, {name, ShapeName(item.kind, item.weaponClass, state_.shown.kind),
-                                           ShapeName(state_.shown.kind, state_.shownClass, item.kind),
-                                           PartsText(outcome), filled});
+    notice = FillIn(OtherKindAppliedText,
+                    {name, ShapeName(item.kind, item.weaponClass, state_.shown.kind),
+                     ShapeName(state_.shown.kind, state_.shownClass, item.kind), PartsText(outcome), filled});
   } else {
     notice = outcome.left == 0 ? FillIn(AppliedText, {filled})
                                : FillIn(PartAppliedText, {filled, filled, std::to_string(outcome.left)});

@@ -59,7 +59,8 @@ std::string ItemFileName(std::string_view name) { return std::string(name) + std
 
 std::optional<std::string> ItemNameOf(std::string_view fileName) {
   const std::size_t length = ItemFileExtension.size();
-  if (fileName.size() <= length || !SameFileName(fileName.substr(fileName.size() - length), ItemFileExtension))
+  if (fileName.size() <= length ||
+      !SameFileName(fileName.substr(fileName.size() - length), ItemFileExtension))
     return std::nullopt;
   return std::string(fileName.substr(0, fileName.size() - length));
 }

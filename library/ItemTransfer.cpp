@@ -35,8 +35,8 @@ StoredItem ItemOnShow(const FormControls& form, const ItemState& state, std::str
   return item;
 }
 
-bool Fillable(const FormControls& form, const ItemState& state, const StoredItem& item, const ItemField& field,
-              ApplyScope scope) {
+bool Fillable(const FormControls& form, const ItemState& state, const StoredItem& item,
+              const ItemField& field, ApplyScope scope) {
   if (scope == ApplyScope::AttrsOnly && field.group != FieldGroup::Attr) return false;
   if (!FieldOffset(field, state.shown) || !FieldOffset(field, item.Shape())) return false;
   if (field.group == FieldGroup::Attr) return field.index < form.ListCount(Control::lstItem);

@@ -34,8 +34,8 @@ struct ApplyOutcome {
 
 // Which fields an apply may fill: the item on show must have the field, and so must the stored item;
 // arrow fields only while the arrow frame is open; with AttrsOnly, the attributes alone.
-bool Fillable(const FormControls& form, const ItemState& state, const StoredItem& item, const ItemField& field,
-              ApplyScope scope);
+bool Fillable(const FormControls& form, const ItemState& state, const StoredItem& item,
+              const ItemField& field, ApplyScope scope);
 
 // Fills the window with the stored item's values of every fillable field that the file holds, drawing
 // held; the kind and the weapon class on show stay.

@@ -41,7 +41,8 @@ inline constexpr std::string_view ForbiddenCharacterText = "名称不能含有�
 inline constexpr std::string_view DeviceNameText = "名称不能是系统保留的设备名,如CON,PRN,AUX,NUL,COM1,LPT1!";
 inline constexpr std::string_view TrailingDotText = "名称不能以句点或空格结尾!";
 inline constexpr std::string_view ReplaceQuestion = "物品库中已有“{}”,要替换它吗?";
-inline constexpr std::string_view FolderNameTakenText = "物品库文件夹中已有一个名为“{}”的文件夹,请换一个名称!";
+inline constexpr std::string_view FolderNameTakenText =
+    "物品库文件夹中已有一个名为“{}”的文件夹,请换一个名称!";
 
 // Storing.
 // Follows the name of the field whose value does not convert and what is wrong with it.
@@ -74,7 +75,8 @@ inline constexpr std::string_view NoAttrsOnShowText = "窗口中的物品没有�
 inline constexpr std::string_view FileMissingText = "物品文件“{}”已不在物品库中,没有填入任何数值!";
 inline constexpr std::string_view FileUnopenableText =
     "无法读取物品文件“{}”,请检查它是否被其他程序占用!没有填入任何数值!";
-inline constexpr std::string_view FileTooLargeText = "物品文件“{}”大于64 KB,不是物品库的文件!没有填入任何数值!";
+inline constexpr std::string_view FileTooLargeText =
+    "物品文件“{}”大于64 KB,不是物品库的文件!没有填入任何数值!";
 inline constexpr std::string_view NotAnItemText =
     "“{}”不是物品库的物品文件,其中没有[Item]一节或没有Kind项!没有填入任何数值!";
 inline constexpr std::string_view BadValueText = "物品文件“{}”中的“{}”:{},没有填入任何数值!";

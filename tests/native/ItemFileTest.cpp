@@ -31,8 +31,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(ItemFileTest, AFileWrittenForAnItemReadsBackAsThatItemForEveryKind) {
-  for (const auto& [kind, weaponClass] :
-       std::vector<std::pair<int, int>>{{Weapon, 5}, {Weapon, 1}, {Armour, 0}, {Accessory, 0}, {Medicine, 0}}) {
+  for (const auto& [kind, weaponClass] : std::vector<std::pair<int, int>>{
+           {Weapon, 5}, {Weapon, 1}, {Armour, 0}, {Accessory, 0}, {Medicine, 0}}) {
     SCOPED_TRACE(std::to_string(kind) + "/" + std::to_string(weaponClass));
     const StoredItem item = Filled(kind, weaponClass);
     FakeLibraryPlatform folder;
@@ -76,10 +76,17 @@ const ParseCase faults[] = {
     {"empty", {}, ItemFileFault::NotAnItem, "", ""},
     {"no kind", {"Color=1", "Attr0=5"}, ItemFileFault::NotAnItem, "", ""},
     {"not a number", {"Kind=0", "Attr5=十"}, ItemFileFault::BadValue, "Attr5", std::string(TypeMismatchText)},
-    {"beyond 32 bits", {"Kind=0", "color=4294967296"}, ItemFileFault::BadValue, "color",
+    {"beyond 32 bits",
+     {"Kind=0", "color=4294967296"},
+     ItemFileFault::BadValue,
+     "color",
      std::string(OverflowText)},
     {"empty value", {"Kind=", "Color=1"}, ItemFileFault::BadValue, "Kind", std::string(TypeMismatchText)},
-    {"bad version", {"Version=v1", "Kind=0"}, ItemFileFault::BadValue, "Version", std::string(TypeMismatchText)},
+    {"bad version",
+     {"Version=v1", "Kind=0"},
+     ItemFileFault::BadValue,
+     "Version",
+     std::string(TypeMismatchText)},
     {"newer version", {"Version=2", "Kind=0"}, ItemFileFault::NewerVersion, "Version", "2"},
 };
 
@@ -98,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Files, ItemFileFaultTest, testing::ValuesIn(faults), Ca
 
 // Written by hand: keys in any case and order, blanks, comments, a key twice, keys of no field.
 TEST(ItemFileTest, AHandWrittenFileReadsAsTheProfileFunctionsWouldReadIt) {
-  const ItemFileRead read = ParseItemFile(
-      {"; 我的剑", " KIND = 0 ", "attr3=\t-12", "Attr3=99", "BaseStat22=&H10", "Colour=3", "Note=送给朋友", "x"});
+  const ItemFileRead read = ParseItemFile({"; 我的剑", " KIND = 0 ", "attr3=\t-12", "Attr3=99",
+                                           "BaseStat22=&H10", "Colour=3", "Note=送给朋友", "x"});
   ASSERT_TRUE(std::holds_alternative<StoredItem>(read));
   const auto& item = std::get<StoredItem>(read);
   EXPECT_EQ(item.kind, Weapon);

@@ -23,6 +23,7 @@ class FakeLibraryPlatform : public LibraryPlatform {
     bool folder = false;
     bool locked = false;
     std::optional<std::uint64_t> size;  // as listed; the text's length when not given
+    bool operator==(const File&) const = default;
   };
 
   std::vector<LibraryEntry> List() override {
@@ -77,12 +78,12 @@ class FakeLibraryPlatform : public LibraryPlatform {
   }
   void OpenFolder() override { ++folderOpenings; }
   LocalTime Now() override { return now; }
-  bool NameBefore(std::string_view a, std::string_view b) override {
-    return nameOrder ? b < a : a < b;
-  }
+  bool NameBefore(std::string_view a, std::string_view b) override { return nameOrder ? b < a : a < b; }
 
   // A file of the folder's, as the tests put it there.
-  void Put(const std::string& name, const std::string& text) { files[name] = File{text, false, false, std::nullopt}; }
+  void Put(const std::string& name, const std::string& text) {
+    files[name] = File{text, false, false, std::nullopt};
+  }
 
   std::map<std::string, File> files;
   bool folderMade = true;
