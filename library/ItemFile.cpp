@@ -70,9 +70,10 @@ std::string ColourText(std::int32_t colour) {
 }
 
 std::string ItemFileText(const StoredItem& item) {
-  std::string text = "; Vexmora 物品库: " + std::string(KindName(item.kind));
-  if (const auto colour = item.values[ColourField().id]) text += " " + ColourText(*colour);
-  text += "\r\n[" + std::string(ItemSection) + "]\r\n";
+  std::string text = "; Vexmora 物品库: ";
+  text.append(KindName(item.kind));
+  if (const auto colour = item.values[ColourField().id]) text.append(" ").append(ColourText(*colour));
+  text.append("\r\n[").append(ItemSection).append("]\r\n");
   AddLine(text, VersionKey, std::to_string(ItemFileVersion));
   AddLine(text, KindKey, std::to_string(item.kind));
   AddLine(text, WeaponClassKey, std::to_string(item.weaponClass));

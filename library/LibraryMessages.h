@@ -11,7 +11,8 @@ inline constexpr std::string_view LibraryFolderName = "物品库";
 // Where the library is reached.
 inline constexpr std::string_view LibraryMenuText = "物品库(&L)...";
 
-// The window.
+// The window; a window that cannot be made says so, followed by the system's reason.
+inline constexpr std::string_view LibraryFailedText = "无法打开物品库:";
 inline constexpr std::string_view LibraryTitle = "物品库";
 inline constexpr std::string_view ListLabelText = "已存的物品(&I):";
 inline constexpr std::string_view NameColumn = "名称";
