@@ -45,6 +45,22 @@ xp_suite() {
     'Attaching.*:AttachedToGame.*:Reading.*:Editing.*:ItemWriting.*:Undoing.*:TemplateFile.*:TemplateInAChineseFolder.*'
 }
 
+# The item library's file tests of the bundle once more in an English locale, whose ANSI code page (1252)
+# holds no Chinese. Its prefix is used in that locale only, as Wine rewrites a prefix's fonts for a locale.
+english_suite() {
+  local codepage folder="$WINEPREFIX/drive_c/vexmora-tests"
+  codepage=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP | tr -d '\r' |
+    awk '$1 == "ACP" {print $3}')
+  if [ "$codepage" = 1252 ]; then
+    echo "check: ok the prefix's ANSI code page is 1252"
+  else
+    echo "check: FAILED the prefix's ANSI code page is \"$codepage\" instead of 1252"
+  fi
+  rm -rf "$folder"
+  python3 -m zipfile -e "$1" "$folder" || return 1
+  (cd "$folder" && wine win32_tests.exe '--gtest_filter=Library*')
+}
+
 # The Win32 build and its test bundle, then the bundle's suites side by side.
 wine_suites() {
   build win32 >"$log/win32-build" 2>&1 || return 1
@@ -54,6 +70,7 @@ wine_suites() {
   wine_job "$log/win32" win32 run_bundle "$zip" win32 &
   wine_job "$log/e2e" e2e run_bundle "$zip" e2e -Soak.* &
   wine_job "$log/xp" xp xp_suite "$zip" &
+  (export LANG=en_US.UTF-8 && wine_job "$log/english" english english_suite "$zip") &
   for ((k = 0; k < soak_runs; ++k)); do
     wine_job "$log/soak$k" "soak$k" run_bundle "$zip" soak "$k/$soak_runs" &
   done
@@ -104,6 +121,10 @@ else
   grep '^check: ' "$log/xp"
   count_checks "$log/xp"
   count_bundle "$log/xp"
+  report "item library files in an English locale" "$log/english"
+  grep '^check: ' "$log/english"
+  count_checks "$log/english"
+  count_gtest "$log/english"
   for ((k = 0; k < soak_runs; ++k)); do
     report "soak, slice $k of $soak_runs" "$log/soak$k"
     grep -a '^soak: ' "$log/soak$k" | tr -d '\r'
