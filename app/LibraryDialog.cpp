@@ -36,12 +36,13 @@ constexpr DWORD Button = BS_PUSHBUTTON | WS_TABSTOP;
 constexpr std::array<Part, 10> Parts = {{
     {IDC_LIBRARY_LABEL, L"STATIC", ListLabelText, SS_LEFT, 0, 120, 120, 3000, 240},
     {IDC_LIBRARY_LIST, WC_LISTVIEWW, "",
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_TABSTOP, WS_EX_CLIENTEDGE, 120, 390,
-     6300, 4020},
+     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_TABSTOP, WS_EX_CLIENTEDGE, 120,
+     390, 6300, 4020},
     {IDC_LIBRARY_STORE, L"BUTTON", StoreButtonText, Button, 0, ButtonLeft, 390, ButtonWidth, ButtonHeight},
     {IDOK, L"BUTTON", ApplyButtonText, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, ButtonLeft, 825, ButtonWidth,
      ButtonHeight},
-    {IDC_LIBRARY_ATTRS, L"BUTTON", ApplyAttrsButtonText, Button, 0, ButtonLeft, 1260, ButtonWidth, ButtonHeight},
+    {IDC_LIBRARY_ATTRS, L"BUTTON", ApplyAttrsButtonText, Button, 0, ButtonLeft, 1260, ButtonWidth,
+     ButtonHeight},
     {IDC_LIBRARY_RENAME, L"BUTTON", RenameButtonText, Button, 0, ButtonLeft, 1830, ButtonWidth, ButtonHeight},
     {IDC_LIBRARY_DELETE, L"BUTTON", DeleteButtonText, Button, 0, ButtonLeft, 2265, ButtonWidth, ButtonHeight},
     {IDC_LIBRARY_FOLDER, L"BUTTON", OpenFolderButtonText, Button, 0, ButtonLeft, 2835, ButtonWidth,
@@ -57,8 +58,8 @@ struct Column {
 constexpr std::array<Column, 4> Columns = {
     {{NameColumn, 2460}, {KindColumn, 720}, {ColourColumn, 720}, {StoredAtColumn, 2040}}};
 
-constexpr int ButtonIds[int(LibraryButton::Count)] = {IDC_LIBRARY_STORE,  IDOK,       IDC_LIBRARY_ATTRS,
-                                                      IDC_LIBRARY_RENAME, IDC_LIBRARY_DELETE, IDC_LIBRARY_FOLDER};
+constexpr int ButtonIds[int(LibraryButton::Count)] = {
+    IDC_LIBRARY_STORE, IDOK, IDC_LIBRARY_ATTRS, IDC_LIBRARY_RENAME, IDC_LIBRARY_DELETE, IDC_LIBRARY_FOLDER};
 
 std::wstring LibraryPath() {
   std::wstring path(32768, L'\0');
@@ -117,7 +118,9 @@ class Win32LibraryWindow : public LibraryWindow {
     InvalidateRect(list_, nullptr, TRUE);
     filling_ = false;
   }
-  int Selected() const override { return int(SendMessageW(list_, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)); }
+  int Selected() const override {
+    return int(SendMessageW(list_, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
+  }
   void SetEnabled(LibraryButton button, bool enabled) override {
     HWND window = GetDlgItem(dialog_, ButtonIds[int(button)]);
     // A button greyed under the keyboard focus would leave the keys nowhere to go.
@@ -137,7 +140,8 @@ class Win32LibraryWindow : public LibraryWindow {
 
 // What one showing of the library holds, from its start to its end.
 struct LibrarySession {
-  LibrarySession(FormControls& controls, ItemState& state) : library(folder, window, controls, state, boxes) {}
+  LibrarySession(FormControls& controls, ItemState& state)
+      : library(folder, window, controls, state, boxes) {}
 
   LibraryFolder folder{LibraryPath()};
   Win32LibraryWindow window;
@@ -174,8 +178,8 @@ bool LayOut(HWND dialog, LibrarySession& session) {
   RECT owner{};
   GetWindowRect(GetWindow(dialog, GW_OWNER), &owner);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-  SetWindowPos(dialog, nullptr, (owner.left + owner.right - width) / 2, (owner.top + owner.bottom - height) / 2,
-               width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(dialog, nullptr, (owner.left + owner.right - width) / 2,
+               (owner.top + owner.bottom - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   return true;
 }
 
@@ -259,8 +263,8 @@ bool ShowItemLibrary(HWND form, FormControls& controls, ItemState& state) {
   LibrarySession session(controls, state);
   static const LibraryTemplate box;
   const INT_PTR answer =
-      DialogBoxIndirectParamW(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE)), &box.dialog,
-                              form, LibraryProc, reinterpret_cast<LPARAM>(&session));
+      DialogBoxIndirectParamW(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE)),
+                              &box.dialog, form, LibraryProc, reinterpret_cast<LPARAM>(&session));
   if (answer == -1) {
     Win32Dialogs boxes;
     boxes.SetOwner(form);

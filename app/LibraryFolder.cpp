@@ -28,8 +28,9 @@ std::uint64_t SizeOf(DWORD high, DWORD low) { return (std::uint64_t{high} << 32)
 
 // A file that is there but that no reader may open: held by another program, or closed to this user.
 bool HeldFromReading(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file != INVALID_HANDLE_VALUE) {
     CloseHandle(file);
     return false;
@@ -40,7 +41,9 @@ bool HeldFromReading(const std::wstring& path) {
 
 }  // namespace
 
-std::wstring LibraryFolder::PathOf(std::string_view fileName) const { return folder_ + L"\\" + Wide(fileName); }
+std::wstring LibraryFolder::PathOf(std::string_view fileName) const {
+  return folder_ + L"\\" + Wide(fileName);
+}
 
 std::vector<LibraryEntry> LibraryFolder::List() {
   std::vector<LibraryEntry> entries;
