@@ -78,9 +78,14 @@ std::optional<std::vector<std::string>> LibraryFolder::ReadSection(std::string_v
     if (HeldFromReading(path)) return std::nullopt;
     return lines;
   }
-  for (const wchar_t* line = section_.data(); line < section_.data() + length && *line;
-       line += wcslen(line) + 1)
-    lines.push_back(Utf8(line));
+  // One conversion of the whole section, then its lines apart at their NULs.
+  const std::string block = Utf8({section_.data(), length});
+  for (std::size_t at = 0; at < block.size();) {
+    const std::size_t end = std::min(block.find('\0', at), block.size());
+    if (end == at) break;
+    lines.push_back(block.substr(at, end - at));
+    at = end + 1;
+  }
   return lines;
 }
 
@@ -125,6 +130,11 @@ LocalTime LibraryFolder::Now() {
   return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
 }
 
-bool LibraryFolder::NameBefore(std::string_view a, std::string_view b) {
-  return CompareStringW(ChineseSort, 0, Wide(a).c_str(), -1, Wide(b).c_str(), -1) == CSTR_LESS_THAN;
+// The keys that CompareStringW compares for the locale, made once per name.
+std::string LibraryFolder::SortKey(std::string_view name) {
+  const std::wstring wide = Wide(name);
+  std::string key(LCMapStringW(ChineseSort, LCMAP_SORTKEY, wide.c_str(), -1, nullptr, 0), '\0');
+  LCMapStringW(ChineseSort, LCMAP_SORTKEY, wide.c_str(), -1, reinterpret_cast<wchar_t*>(key.data()),
+               int(key.size()));
+  return key;
 }

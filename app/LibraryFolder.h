@@ -27,7 +27,7 @@ class LibraryFolder : public LibraryPlatform {
   bool Recycle(std::string_view fileName) override;
   void OpenFolder() override;
   LocalTime Now() override;
-  bool NameBefore(std::string_view a, std::string_view b) override;
+  std::string SortKey(std::string_view name) override;
 
  private:
   std::wstring PathOf(std::string_view fileName) const;

@@ -1,5 +1,5 @@
 // The editor measured under Wine (or Windows) against the stand-in game, each figure beside a baseline
-// measured in the same run. Arguments name the parts to run (transfer, window, start, growth); none: all.
+// measured in the same run. Arguments name the parts to run (transfer, window, start, growth, library); none: all.
 #include <fcntl.h>
 #include <io.h>
 
@@ -20,6 +20,7 @@ constexpr Section Sections[] = {
     {"window", WindowBench},
     {"start", StartBench},
     {"growth", GrowthBench},
+    {"library", LibraryBench},
 };
 
 bool Chosen(const char* name, int argc, char** argv) {

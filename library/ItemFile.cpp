@@ -1,8 +1,10 @@
 #include "library/ItemFile.h"
 
-#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <optional>
 
 #include "game/RunTimeError.h"
@@ -18,11 +20,27 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+// Where ParseItemFile keeps the value of each key a file may hold: each field's, then the file's own.
+enum FileSlot { VersionSlot = FieldCount, KindSlot, WeaponClassSlot, StoredAtSlot, SlotCount };
+
 // Key names are ASCII and compare without regard to case, as the profile functions compare them.
-bool SameKey(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
+std::string Lowered(std::string_view key) {
+  std::string lowered(key);
+  for (char& c : lowered) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
+const std::map<std::string, int, std::less<>>& Slots() {
+  static const auto slots = [] {
+    std::map<std::string, int, std::less<>> slots;
+    for (const ItemField& field : ItemFields()) slots.emplace(Lowered(FieldKey(field)), field.id);
+    slots.emplace(Lowered(VersionKey), VersionSlot);
+    slots.emplace(Lowered(KindKey), KindSlot);
+    slots.emplace(Lowered(WeaponClassKey), WeaponClassSlot);
+    slots.emplace(Lowered(StoredAtKey), StoredAtSlot);
+    return slots;
+  }();
+  return slots;
 }
 
 // The section's keys and values in the file's order.
@@ -41,10 +59,14 @@ std::vector<KeyValue> KeyValues(const std::vector<std::string>& lines) {
   return pairs;
 }
 
-const KeyValue* FindKey(const std::vector<KeyValue>& pairs, std::string_view key) {
-  const auto found =
-      std::find_if(pairs.begin(), pairs.end(), [&](const KeyValue& pair) { return SameKey(pair.key, key); });
-  return found == pairs.end() ? nullptr : &*found;
+// The first pair of each key the file may hold, by its slot.
+std::array<const KeyValue*, SlotCount> BySlot(const std::vector<KeyValue>& pairs) {
+  std::array<const KeyValue*, SlotCount> slots{};
+  for (const KeyValue& pair : pairs) {
+    const auto slot = Slots().find(Lowered(pair.key));
+    if (slot != Slots().end() && !slots[slot->second]) slots[slot->second] = &pair;
+  }
+  return slots;
 }
 
 std::string Padded(int value, int width) {
@@ -86,9 +108,10 @@ std::string ItemFileText(const StoredItem& item) {
 
 ItemFileRead ParseItemFile(const std::vector<std::string>& lines) {
   const std::vector<KeyValue> pairs = KeyValues(lines);
+  const std::array<const KeyValue*, SlotCount> slots = BySlot(pairs);
   // Every number is converted before anything is taken, so that a bad value anywhere refuses the file.
-  auto number = [&](std::string_view key) -> std::optional<std::int32_t> {
-    const KeyValue* pair = FindKey(pairs, key);
+  auto number = [&](int slot) -> std::optional<std::int32_t> {
+    const KeyValue* pair = slots[slot];
     if (!pair) return std::nullopt;
     try {
       return TextToLong(pair->value);
@@ -97,16 +120,16 @@ ItemFileRead ParseItemFile(const std::vector<std::string>& lines) {
     }
   };
   try {
-    const auto version = number(VersionKey);
+    const auto version = number(VersionSlot);
     if (version && *version > ItemFileVersion)
       return ItemFileFault{ItemFileFault::NewerVersion, std::string(VersionKey), std::to_string(*version)};
-    const auto kind = number(KindKey);
+    const auto kind = number(KindSlot);
     if (!kind) return ItemFileFault{ItemFileFault::NotAnItem, {}, {}};
     StoredItem item;
     item.kind = *kind;
-    item.weaponClass = number(WeaponClassKey).value_or(0);
-    for (const ItemField& field : ItemFields()) item.values[field.id] = number(FieldKey(field));
-    if (const KeyValue* stamp = FindKey(pairs, StoredAtKey)) item.storedAt = std::string(stamp->value);
+    item.weaponClass = number(WeaponClassSlot).value_or(0);
+    for (const ItemField& field : ItemFields()) item.values[field.id] = number(field.id);
+    if (const KeyValue* stamp = slots[StoredAtSlot]) item.storedAt = std::string(stamp->value);
     return item;
   } catch (const ItemFileFault& fault) {
     return fault;

@@ -47,6 +47,7 @@ class LibraryPlatform {
   virtual void OpenFolder() = 0;
 
   virtual LocalTime Now() = 0;
-  // Whether name `a` comes before `b` as a Simplified Chinese user sorts them.
-  virtual bool NameBefore(std::string_view a, std::string_view b) = 0;
+  // The name's key for sorting: keys in byte order put names in the order a Simplified Chinese user
+  // sorts them. One key per name, so that a sort compares bytes rather than asking the system each time.
+  virtual std::string SortKey(std::string_view name) = 0;
 };

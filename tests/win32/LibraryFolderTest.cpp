@@ -148,11 +148,9 @@ TEST_F(LibraryFolderTest, AFileWhereTheFolderShouldBeIsNoFolder) {
 TEST(LibraryNames, SortAsOnASimplifiedChineseSystem) {
   LibraryFolder folder{L"C:\\"};
   const std::vector<std::string> order = {"10", "9", "Bow", "阿", "安", "八", "屠龙刀", "张", "中"};
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-    EXPECT_TRUE(folder.NameBefore(order[i], order[i + 1])) << order[i] << " " << order[i + 1];
-    EXPECT_FALSE(folder.NameBefore(order[i + 1], order[i])) << order[i + 1] << " " << order[i];
-  }
-  EXPECT_FALSE(folder.NameBefore("中", "中"));
+  for (std::size_t i = 0; i + 1 < order.size(); ++i)
+    EXPECT_LT(folder.SortKey(order[i]), folder.SortKey(order[i + 1])) << order[i] << " " << order[i + 1];
+  EXPECT_EQ(folder.SortKey("中"), folder.SortKey("中"));
 }
 
 }  // namespace

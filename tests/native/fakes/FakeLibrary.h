@@ -78,7 +78,13 @@ class FakeLibraryPlatform : public LibraryPlatform {
   }
   void OpenFolder() override { ++folderOpenings; }
   LocalTime Now() override { return now; }
-  bool NameBefore(std::string_view a, std::string_view b) override { return nameOrder ? b < a : a < b; }
+  // Each byte turned over: byte order reversed, but for a name before its own extensions.
+  std::string SortKey(std::string_view name) override {
+    std::string key(name);
+    if (nameOrder)
+      for (char& c : key) c = char(0xFF - static_cast<unsigned char>(c));
+    return key;
+  }
 
   // A file of the folder's, as the tests put it there.
   void Put(const std::string& name, const std::string& text) {
