@@ -151,13 +151,14 @@ void ItemLibrary::Apply(ApplyScope scope) {
     return;
   }
   const ApplyOutcome outcome = ApplyToShown(form_, state_, item, scope);
-  const std::string filled = std::to_string(outcome.filled);
-  std::string notice;
   if (outcome.filled == 0) {
     dialogs_.MsgBox(FillIn(NothingAppliedText, {name, KindName(state_.shown.kind)}),
                     MessageStyle::Information);
     return;
-  } else if (scope == ApplyScope::AttrsOnly) {
+  }
+  const std::string filled = std::to_string(outcome.filled);
+  std::string notice;
+  if (scope == ApplyScope::AttrsOnly) {
     notice = outcome.left == 0 ? std::string(AttrsAppliedText)
                                : FillIn(PartAttrsAppliedText, {filled, filled, std::to_string(outcome.left)});
   } else if (item.Shape() != state_.shown) {
