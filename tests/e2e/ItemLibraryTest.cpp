@@ -232,6 +232,15 @@ TEST(LibraryBeforeAttaching, OpensWithStoringGreyed) {
   EXPECT_FALSE(library->Enabled(IDC_LIBRARY_STORE));
   EXPECT_FALSE(library->Enabled(IDOK));
   EXPECT_TRUE(library->Enabled(IDC_LIBRARY_FOLDER));
+  // Fixed in size, centred on the main window, the list in four columns.
+  EXPECT_FALSE(GetWindowLongW(library->window, GWL_STYLE) & WS_THICKFRAME);
+  RECT dialog{}, form{};
+  GetWindowRect(library->window, &dialog);
+  GetWindowRect(editor.Window(), &form);
+  EXPECT_NEAR(dialog.left + dialog.right, form.left + form.right, 2);
+  EXPECT_NEAR(dialog.top + dialog.bottom, form.top + form.bottom, 2);
+  HWND header = HWND(SendWithTimeout(GetDlgItem(library->window, IDC_LIBRARY_LIST), LVM_GETHEADER));
+  EXPECT_EQ(SendWithTimeout(header, HDM_GETITEMCOUNT), 4);
   editor.Keys({VK_ESCAPE});
   EXPECT_TRUE(library->Gone());
   EXPECT_TRUE(Answers(editor));
