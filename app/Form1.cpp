@@ -43,8 +43,8 @@ bool Form1::Show() {
                           nullptr, instance_, this);
   if (!hwnd_) return false;
   dialogs.SetOwner(hwnd_);
-  AddUndoEntry();
   AddLibraryEntry(hwnd_);
+  AddUndoEntry();
   if (!controls.Create(hwnd_, FormFont(), dpi, start)) return false;
   forumLink.Attach(controls.Window(Control::Label2));
   ShowWindow(hwnd_, SW_SHOWNORMAL);

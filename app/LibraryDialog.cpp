@@ -249,7 +249,9 @@ struct alignas(4) LibraryTemplate {
 }  // namespace
 
 void AddLibraryEntry(HWND form) {
-  AppendMenuW(GetSystemMenu(form, FALSE), MF_STRING, IDM_ITEM_LIBRARY, Wide(LibraryMenuText).c_str());
+  HMENU menu = GetSystemMenu(form, FALSE);
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING, IDM_ITEM_LIBRARY, Wide(LibraryMenuText).c_str());
 }
 
 bool IsLibraryKey(const MSG& message, HWND form) {
