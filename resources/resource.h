@@ -23,7 +23,8 @@
 // The input box's prompt and field; its buttons are IDOK (1) and IDCANCEL (2).
 #define IDC_INPUT_PROMPT 3001
 #define IDC_INPUT_EDIT 3002
-// The library window's controls; its "套用到当前物品(&P)" is IDOK, so that Enter applies, and "关闭" IDCANCEL.
+// The library window's controls; its "套用到当前物品(&P)" is IDOK, so that Enter applies, and "关闭"
+// is IDCANCEL.
 #define IDC_LIBRARY_LABEL 3101
 #define IDC_LIBRARY_LIST 3102
 #define IDC_LIBRARY_STATUS 3103
