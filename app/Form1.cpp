@@ -6,6 +6,7 @@
 #include "app/FormEvents.h"
 #include "app/FormFrame.h"
 #include "app/Layout.h"
+#include "app/LibraryDialog.h"
 #include "app/StoredControls.h"
 #include "app/WideText.h"
 #include "app/Win32Metrics.h"
@@ -42,6 +43,7 @@ bool Form1::Show() {
                           nullptr, instance_, this);
   if (!hwnd_) return false;
   dialogs.SetOwner(hwnd_);
+  AddLibraryEntry(hwnd_);
   AddUndoEntry();
   if (!controls.Create(hwnd_, FormFont(), dpi, start)) return false;
   controls.MarkValues(itemState);
@@ -78,6 +80,10 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if ((wParam & 0xFFF0) == IDM_UNDO_SAVE) {
         UndoLastSave(game, controls, dialogs);
         controls.UpdateMarks();
+        return 0;
+      }
+      if ((wParam & 0xFFF0) == IDM_ITEM_LIBRARY) {
+        OpenItemLibrary();
         return 0;
       }
       break;
@@ -162,6 +168,17 @@ bool Form1::UndoKey(const MSG& message) {
   UndoLastSave(game, controls, dialogs);
   controls.UpdateMarks();
   return true;
+}
+
+bool Form1::LibraryKey(const MSG& message) {
+  if (!IsLibraryKey(message, hwnd_)) return false;
+  OpenItemLibrary();
+  return true;
+}
+
+// Once the library has filled the item on show, "保存(&S)" is what comes next.
+void Form1::OpenItemLibrary() {
+  if (ShowItemLibrary(hwnd_, controls, itemState)) controls.SetFocus(Control::CmdSave);
 }
 
 void Form1::Label2_Click() { forumLink.Open(hwnd_); }

@@ -29,6 +29,8 @@ class Form1 {
   // For the message loop, before the dialog keys: Ctrl+Z outside a text box takes the last save back;
   // true when the message was that key and has been handled.
   bool UndoKey(const MSG& message);
+  // For the message loop, before the dialog keys: Ctrl+L anywhere in the window opens the item library.
+  bool LibraryKey(const MSG& message);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -37,6 +39,7 @@ class Form1 {
   void PressFocusedButton();
   void AddUndoEntry();
   void Label2_Click();
+  void OpenItemLibrary();
 
   HINSTANCE instance_;
   HWND hwnd_ = nullptr;

@@ -147,16 +147,20 @@ void ReadPass(benchmark::State& run) {
   for (auto _ : run) bow.Read(bow.memory);
 }
 
-// Each save's entry is dropped again, as taking it back would, so that the history does not grow with
-// the iterations.
+// A save that changes every field and keeps its entry. The record gets back the values read after each
+// one (a copy of its bytes, a few dozen nanoseconds), so that the next save changes them again, and the
+// entry is dropped, so that the history does not grow with the iterations.
 void WritePass(benchmark::State& run) {
   ReadBow bow;
+  const FlatMemory asRead = bow.memory;
+  ChangeEveryField(bow.form);
   TransferLog log(bow.memory);
   bow.Save(log);
   if (!bow.followedPlan || !FollowsPlan(log.transfers, RangedWeaponSave(ItemPointer)) ||
-      bow.dialogs.lastTitle != SavedTitle)
-    run.SkipWithError("the write pass did not make the planned transfers and end in success");
+      bow.dialogs.lastTitle != SavedTitle || bow.history.Empty())
+    run.SkipWithError("the write pass did not make the planned transfers, keep its entry and end in success");
   for (auto _ : run) {
+    bow.memory = asRead;
     bow.Save(bow.memory);
     bow.history.DropNewest();
   }

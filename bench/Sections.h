@@ -15,3 +15,6 @@ void WindowBench();
 void StartBench();
 // 1,000 read-and-write cycles in one editor session: time and the editor's handle and object counts.
 void GrowthBench();
+// The item library's window opened over 2,000 stored items until it is filled and painted, against
+// listing its folder and reading each file's section through the same profile function.
+void LibraryBench();

@@ -1,5 +1,6 @@
 // The editor measured under Wine (or Windows) against the stand-in game, each figure beside a baseline
-// measured in the same run. Arguments name the parts to run (transfer, window, start, growth); none: all.
+// measured in the same run. Arguments name the parts to run (transfer, window, start, growth, library);
+// none: all.
 #include <fcntl.h>
 #include <io.h>
 
@@ -16,10 +17,8 @@ struct Section {
   void (*run)();
 };
 constexpr Section Sections[] = {
-    {"transfer", TransferBench},
-    {"window", WindowBench},
-    {"start", StartBench},
-    {"growth", GrowthBench},
+    {"transfer", TransferBench}, {"window", WindowBench},   {"start", StartBench},
+    {"growth", GrowthBench},     {"library", LibraryBench},
 };
 
 bool Chosen(const char* name, int argc, char** argv) {

@@ -18,8 +18,20 @@
 // The entry "撤销上次保存(&U)" of the window's system menu: below 0xF000, where the system's own commands
 // begin, with the low four bits clear, which the system uses for itself.
 #define IDM_UNDO_SAVE 0x0010
+// The entry "物品库(&L)..." of the window's system menu, in the same range as the one above.
+#define IDM_ITEM_LIBRARY 0x0020
 // The input box's prompt and field; its buttons are IDOK (1) and IDCANCEL (2).
 #define IDC_INPUT_PROMPT 3001
 #define IDC_INPUT_EDIT 3002
+// The library window's controls; its "套用到当前物品(&P)" is IDOK, so that Enter applies, and "关闭"
+// is IDCANCEL.
+#define IDC_LIBRARY_LABEL 3101
+#define IDC_LIBRARY_LIST 3102
+#define IDC_LIBRARY_STATUS 3103
+#define IDC_LIBRARY_STORE 3104
+#define IDC_LIBRARY_ATTRS 3105
+#define IDC_LIBRARY_RENAME 3106
+#define IDC_LIBRARY_DELETE 3107
+#define IDC_LIBRARY_FOLDER 3108
 
 #endif

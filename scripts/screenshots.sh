@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Screenshots of the main window with an item read from the stand-in game, at 96 and 144 dots per inch,
-# and at 96 with values edited, headless:
+# Screenshots of the main window with an item read from the stand-in game, and of the item library over
+# it, at 96 and 144 dots per inch, and of the window at 96 with values edited, headless:
 #   scripts/screenshots.sh [build folder, default build/win32]
-# writes docs/window-96.png, docs/window-144.png and docs/marks-96.png, which the README shows. The 144
-# one runs in a copy of the prefix.
+# writes docs/window-96.png, docs/window-144.png, docs/library-96.png, docs/library-144.png and
+# docs/marks-96.png, which the README shows. The 144 ones run in a copy of the prefix.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/env.sh"
@@ -77,14 +77,33 @@ edit_values() {
   xdotool mousemove --window "$editor" $entry_zero click 1 mousemove --window "$editor" 0 0
 }
 
+# An item file of the library as the editor writes it: UTF-16LE with its byte-order mark, CRLF.
+library_item() {
+  local name=$1 kind=$2 class=$3 colour=$4 stored=$5 k
+  {
+    printf '\xff\xfe'
+    {
+      printf '[Item]\r\nVersion=1\r\nKind=%s\r\nWeaponClass=%s\r\nColor=%s\r\n' "$kind" "$class" "$colour"
+      for k in $(seq 0 46); do printf 'Attr%s=%s\r\n' "$k" $((k * 3)); done
+      printf 'StoredAt=%s\r\n' "$stored"
+    } | iconv -f UTF-8 -t UTF-16LE
+  } >"$folder/物品库/$name.ini"
+}
+
 # Starts the game and the editor, initialises, opens the first sample item (a bow) in the game, reads it
-# into the editor, edits it when asked ("edit") and saves the editor's window with the window manager's
-# frame.
+# into the editor and saves the editor's window with the window manager's frame to $1; then opens the
+# library, which holds a few items, with Ctrl+L, selects its first row and saves the library's window to
+# $2. With "edited" for $2, the values are edited before the window is taken, and the library is left.
 shoot() {
   session_start headless
   local folder game editor box
   folder=$(mktemp -d -p "$copy")
   cp "$bin/Vexmora.exe" "$folder/"
+  mkdir "$folder/物品库"
+  library_item "屠龙刀" 0 1 2 "2026-12-20 21:14:09"
+  library_item "落日长弓" 0 4 3 "2026-12-22 19:02:45"
+  library_item "龙鳞甲" 1 0 1 "2026-12-23 08:30:00"
+  library_item "疾风戒指" 2 0 2 "2026-12-24 12:00:31"
   wine "$bin/standin.exe" </dev/null >/dev/null 2>&1 &
   game=$(window_named "$game_title")
   (cd "$folder" && exec wine Vexmora.exe </dev/null >/dev/null 2>&1) &
@@ -97,20 +116,31 @@ shoot() {
   # shellcheck disable=SC2086
   xdotool windowactivate --sync "$game" mousemove --window "$game" $open_button click 1
   xdotool windowactivate --sync "$editor" key alt+r
-  [ "${2:-}" = edit ] && { sleep 1; edit_values "$editor"; }
+  if [ "$2" = edited ]; then
+    sleep 1
+    edit_values "$editor"
+  fi
   # The read fills the boxes at once; the wait lets the window repaint before it is taken.
   sleep 2
   # Without time stamps, so that a picture that looks the same is the same file.
   import -frame -window "$editor" -strip -define png:exclude-chunks=date,time "$1"
   echo "screenshots: $1 ($(identify -format '%wx%h' "$1"))"
+  [ "$2" = edited ] && { session_stop; return; }
+
+  xdotool windowactivate --sync "$editor" key ctrl+l
+  box=$(window_named "物品库")
+  xdotool windowactivate --sync "$box" key Down
+  sleep 2
+  import -frame -window "$box" -strip -define png:exclude-chunks=date,time "$2"
+  echo "screenshots: $2 ($(identify -format '%wx%h' "$2"))"
   session_stop
 }
 
-shoot "$out/window-96.png"
-shoot "$out/marks-96.png" edit
+shoot "$out/window-96.png" "$out/library-96.png"
+shoot "$out/marks-96.png" edited
 
 cp -a "$WINEPREFIX" "$copy/prefix"
 export WINEPREFIX=$copy/prefix
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f </dev/null >/dev/null 2>&1
 wineserver -w
-shoot "$out/window-144.png"
+shoot "$out/window-144.png" "$out/library-144.png"

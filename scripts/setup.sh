@@ -25,9 +25,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   LANG=C DEBIAN_FRONTEND=noninteractive sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# Without a compiled zh_CN locale Wine silently ignores LANG and draws boxes.
-if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
-  LANG=C sudo_ localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
-fi
+# Without a compiled zh_CN locale Wine silently ignores LANG and draws boxes. The item library's files
+# are also tested in an English locale, as on a system whose code page is not Chinese.
+for locale in zh_CN en_US; do
+  if ! locale -a 2>/dev/null | grep -qix "$locale.utf8"; then
+    LANG=C sudo_ localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+  fi
+done
 
 "$here/wine-prefix.sh"

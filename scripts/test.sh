@@ -55,6 +55,22 @@ shard() {
   GTEST_SHARD_INDEX=$1 GTEST_TOTAL_SHARDS=$2 "${@:3}"
 }
 
+# The item library's file tests of the bundle once more in an English locale, whose ANSI code page (1252)
+# holds no Chinese. Its prefix is used in that locale only, as Wine rewrites a prefix's fonts for a locale.
+english_suite() {
+  local codepage folder="$WINEPREFIX/drive_c/vexmora-tests"
+  codepage=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP | tr -d '\r' |
+    awk '$1 == "ACP" {print $3}')
+  if [ "$codepage" = 1252 ]; then
+    echo "check: ok the prefix's ANSI code page is 1252"
+  else
+    echo "check: FAILED the prefix's ANSI code page is \"$codepage\" instead of 1252"
+  fi
+  rm -rf "$folder"
+  python3 -m zipfile -e "$1" "$folder" || return 1
+  (cd "$folder" && wine win32_tests.exe '--gtest_filter=Library*')
+}
+
 # The Win32 build and its test bundle, then the bundle's suites side by side.
 wine_suites() {
   build win32 >"$log/win32-build" 2>&1 || return 1
@@ -68,6 +84,7 @@ wine_suites() {
   for ((k = 0; k < xp_shards; ++k)); do
     wine_job "$log/xp$k" "xp$k" shard "$k" "$xp_shards" xp_suite "$zip" &
   done
+  (export LANG=en_US.UTF-8 && wine_job "$log/english" english english_suite "$zip") &
   for ((k = 0; k < soak_runs; ++k)); do
     wine_job "$log/soak$k" "soak$k" run_bundle "$zip" soak "$k/$soak_runs" &
   done
@@ -122,6 +139,10 @@ else
     count_checks "$log/xp$k"
     count_bundle "$log/xp$k"
   done
+  report "item library files in an English locale" "$log/english"
+  grep '^check: ' "$log/english"
+  count_checks "$log/english"
+  count_gtest "$log/english"
   for ((k = 0; k < soak_runs; ++k)); do
     report "soak, slice $k of $soak_runs" "$log/soak$k"
     grep -a '^soak: ' "$log/soak$k" | tr -d '\r'

@@ -1,0 +1,145 @@
+#include "library/ItemFile.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "game/RunTimeError.h"
+#include "game/TextToLong.h"
+
+namespace {
+
+constexpr std::string_view Blanks = " \t";
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(Blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+// Where ParseItemFile keeps the value of each key a file may hold: each field's, then the file's own.
+enum FileSlot { VersionSlot = FieldCount, KindSlot, WeaponClassSlot, StoredAtSlot, SlotCount };
+
+// Key names are ASCII and compare without regard to case, as the profile functions compare them.
+std::string Lowered(std::string_view key) {
+  std::string lowered(key);
+  for (char& c : lowered) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
+const std::map<std::string, int, std::less<>>& Slots() {
+  static const auto slots = [] {
+    std::map<std::string, int, std::less<>> slots;
+    for (const ItemField& field : ItemFields()) slots.emplace(Lowered(FieldKey(field)), field.id);
+    slots.emplace(Lowered(VersionKey), VersionSlot);
+    slots.emplace(Lowered(KindKey), KindSlot);
+    slots.emplace(Lowered(WeaponClassKey), WeaponClassSlot);
+    slots.emplace(Lowered(StoredAtKey), StoredAtSlot);
+    return slots;
+  }();
+  return slots;
+}
+
+// The section's keys and values in the file's order.
+struct KeyValue {
+  std::string_view key, value;
+};
+
+std::vector<KeyValue> KeyValues(const std::vector<std::string>& lines) {
+  std::vector<KeyValue> pairs;
+  for (const std::string& line : lines) {
+    const std::string_view text = Trimmed(line);
+    const std::size_t equals = text.find('=');
+    if (text.empty() || text.front() == ';' || equals == std::string_view::npos) continue;
+    pairs.push_back({Trimmed(text.substr(0, equals)), Trimmed(text.substr(equals + 1))});
+  }
+  return pairs;
+}
+
+// The first pair of each key the file may hold, by its slot.
+std::array<const KeyValue*, SlotCount> BySlot(const std::vector<KeyValue>& pairs) {
+  std::array<const KeyValue*, SlotCount> slots{};
+  for (const KeyValue& pair : pairs) {
+    const auto slot = Slots().find(Lowered(pair.key));
+    if (slot != Slots().end() && !slots[slot->second]) slots[slot->second] = &pair;
+  }
+  return slots;
+}
+
+std::string Padded(int value, int width) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*d", width, value);
+  return text;
+}
+
+void AddLine(std::string& text, std::string_view key, std::string_view value) {
+  text.append(key).append("=").append(value).append("\r\n");
+}
+
+}  // namespace
+
+std::string StoredAtText(const LocalTime& time) {
+  return Padded(time.year, 4) + "-" + Padded(time.month, 2) + "-" + Padded(time.day, 2) + " " +
+         Padded(time.hour, 2) + ":" + Padded(time.minute, 2) + ":" + Padded(time.second, 2);
+}
+
+std::string ColourText(std::int32_t colour) {
+  if (colour >= 0 && colour < std::int32_t(ColorList.size())) return std::string(ColorList[colour]);
+  return std::to_string(colour);
+}
+
+std::string ItemFileText(const StoredItem& item) {
+  std::string text = "; Vexmora 物品库: ";
+  text.append(KindName(item.kind));
+  if (const auto colour = item.values[ColourField().id]) text.append(" ").append(ColourText(*colour));
+  text.append("\r\n[").append(ItemSection).append("]\r\n");
+  AddLine(text, VersionKey, std::to_string(ItemFileVersion));
+  AddLine(text, KindKey, std::to_string(item.kind));
+  AddLine(text, WeaponClassKey, std::to_string(item.weaponClass));
+  for (const ItemField& field : ItemFields())
+    if (FieldOffset(field, item.Shape()) && item.values[field.id])
+      AddLine(text, FieldKey(field), std::to_string(*item.values[field.id]));
+  AddLine(text, StoredAtKey, item.storedAt);
+  return text;
+}
+
+ItemFileRead ParseItemFile(const std::vector<std::string>& lines) {
+  const std::vector<KeyValue> pairs = KeyValues(lines);
+  const std::array<const KeyValue*, SlotCount> slots = BySlot(pairs);
+  // Every number is converted before anything is taken, so that a bad value anywhere refuses the file.
+  auto number = [&](int slot) -> std::optional<std::int32_t> {
+    const KeyValue* pair = slots[slot];
+    if (!pair) return std::nullopt;
+    try {
+      return TextToLong(pair->value);
+    } catch (const RunTimeError& error) {
+      throw ItemFileFault{ItemFileFault::BadValue, std::string(pair->key), error.what()};
+    }
+  };
+  try {
+    const auto version = number(VersionSlot);
+    if (version && *version > ItemFileVersion)
+      return ItemFileFault{ItemFileFault::NewerVersion, std::string(VersionKey), std::to_string(*version)};
+    const auto kind = number(KindSlot);
+    if (!kind) return ItemFileFault{ItemFileFault::NotAnItem, {}, {}};
+    StoredItem item;
+    item.kind = *kind;
+    item.weaponClass = number(WeaponClassSlot).value_or(0);
+    for (const ItemField& field : ItemFields()) item.values[field.id] = number(field.id);
+    if (const KeyValue* stamp = slots[StoredAtSlot]) item.storedAt = std::string(stamp->value);
+    return item;
+  } catch (const ItemFileFault& fault) {
+    return fault;
+  }
+}
+
+ItemFileRead ReadItemFile(LibraryPlatform& platform, const LibraryEntry& entry) {
+  if (entry.folder) return ItemFileFault{ItemFileFault::NotAnItem, {}, {}};
+  if (entry.size > ItemFileSizeLimit) return ItemFileFault{ItemFileFault::TooLarge, {}, {}};
+  const auto lines = platform.ReadSection(entry.fileName, ItemSection);
+  if (!lines) return ItemFileFault{ItemFileFault::Unopenable, {}, {}};
+  return ParseItemFile(*lines);
+}

@@ -1,0 +1,231 @@
+#include "library/ItemLibrary.h"
+
+#include <variant>
+#include <vector>
+
+#include "item/FieldNames.h"
+#include "item/ItemMessages.h"
+#include "item/MessageText.h"
+#include "library/ItemNames.h"
+#include "library/LibraryMessages.h"
+
+namespace {
+
+LibraryRow RowOf(const LibraryItem& entry) {
+  const auto& colour = entry.item.values[ColourField().id];
+  return {entry.name, std::string(KindName(entry.item.kind)), colour ? ColourText(*colour) : std::string(),
+          entry.item.storedAt};
+}
+
+// How the notice of an apply between items of different shapes names each: two weapons by their class.
+std::string ShapeName(std::int32_t kind, std::int32_t weaponClass, std::int32_t otherKind) {
+  if (kind == Weapon && otherKind == Weapon)
+    return FillIn(WeaponWithClassText, {std::to_string(weaponClass)});
+  return std::string(KindName(kind));
+}
+
+std::string PartsText(const ApplyOutcome& outcome) {
+  constexpr std::string_view names[] = {ColourPart, BaseStatsPart, AttrsPart, ArrowsPart};
+  std::string text;
+  for (int part = 0; part < int(ItemPart::Count); ++part) {
+    if (!outcome.parts[part]) continue;
+    if (!text.empty()) text += PartsSeparator;
+    text += names[part];
+  }
+  return text;
+}
+
+}  // namespace
+
+void ItemLibrary::Open() { Refresh({}); }
+
+void ItemLibrary::SelectionChanged() { UpdateButtons(); }
+
+bool ItemLibrary::ShowsItem() const { return form_.Enabled(Control::FrmHero); }
+
+const LibraryItem* ItemLibrary::SelectedItem() const {
+  const int row = window_.Selected();
+  return row >= 0 && row < int(listing_.items.size()) ? &listing_.items[row] : nullptr;
+}
+
+void ItemLibrary::Refresh(std::string_view name) {
+  listing_ = ListLibrary(platform_);
+  std::vector<LibraryRow> rows;
+  rows.reserve(listing_.items.size());
+  int selected = -1;
+  for (const LibraryItem& entry : listing_.items) {
+    if (!name.empty() && SameFileName(entry.name, name)) selected = int(rows.size());
+    rows.push_back(RowOf(entry));
+  }
+  window_.ShowRows(rows, selected);
+  const std::string count = std::to_string(listing_.items.size());
+  window_.SetStatus(listing_.unreadable == 0
+                        ? FillIn(CountText, {count})
+                        : FillIn(CountWithUnreadableText,
+                                 {count, std::to_string(listing_.unreadable), listing_.firstUnreadable}));
+  UpdateButtons();
+}
+
+void ItemLibrary::UpdateButtons() {
+  const LibraryItem* row = SelectedItem();
+  const bool onShow = ShowsItem();
+  window_.SetEnabled(LibraryButton::Store, onShow);
+  window_.SetEnabled(LibraryButton::Apply, onShow && row);
+  window_.SetEnabled(LibraryButton::ApplyAttrs,
+                     onShow && row && AttrStart(state_.shown.kind) && AttrStart(row->item.kind));
+  window_.SetEnabled(LibraryButton::Rename, row);
+  window_.SetEnabled(LibraryButton::Delete, row);
+  window_.SetEnabled(LibraryButton::OpenFolder, true);
+}
+
+std::optional<ItemLibrary::NameChoice> ItemLibrary::AskName(std::string_view prompt, std::string_view caption,
+                                                            std::string proposal, std::string_view current) {
+  std::string name = std::move(proposal);
+  for (;;) {
+    name = dialogs_.InputBox(prompt, caption, name);
+    if (name.empty() || name == current) return std::nullopt;
+    if (const auto problem = NameProblem(name)) {
+      dialogs_.MsgBox(*problem, MessageStyle::Error);
+      continue;
+    }
+    // A new spelling of the same name renames the file onto itself.
+    const auto taken = SameFileName(name, current) ? std::nullopt : platform_.Find(ItemFileName(name));
+    if (!taken) return NameChoice{name, false};
+    if (taken->folder) {
+      dialogs_.MsgBox(FillIn(FolderNameTakenText, {ItemFileName(name)}), MessageStyle::Error);
+      continue;
+    }
+    if (dialogs_.MsgBox(FillIn(ReplaceQuestion, {name}), MessageStyle::QuestionNoDefault))
+      return NameChoice{name, true};
+  }
+}
+
+bool ItemLibrary::MakeFolder() {
+  if (platform_.MakeFolder()) return true;
+  dialogs_.MsgBox(FillIn(FolderNotMadeText, {LibraryFolderName}), MessageStyle::Error);
+  return false;
+}
+
+void ItemLibrary::Store() {
+  if (!ShowsItem()) return;
+  const LocalTime now = platform_.Now();
+  StoredItem item;
+  try {
+    item = ::ItemOnShow(form_, state_, StoredAtText(now));
+  } catch (const UnconvertedField& stop) {
+    dialogs_.MsgBox(FieldMessage(FieldName(stop.field), stop.problem) + std::string(NotStoredSuffix),
+                    MessageStyle::Error);
+    return;
+  }
+  const auto choice =
+      AskName(StorePrompt, StoreCaption, DefaultItemName(item.kind, *item.values[ColourField().id], now), {});
+  if (!choice || !MakeFolder()) return;
+  const std::string fileName = ItemFileName(choice->name);
+  if (!platform_.WriteWhole(fileName, ItemFileText(item))) {
+    dialogs_.MsgBox(FillIn(FileNotWrittenText, {fileName}), MessageStyle::Error);
+    return;
+  }
+  Refresh(choice->name);
+}
+
+void ItemLibrary::Apply(ApplyScope scope) {
+  const LibraryItem* row = SelectedItem();
+  if (!ShowsItem() || !row) return;
+  const std::string name = row->name;
+  const std::string fileName = ItemFileName(name);
+  // The file is read again now: it may have changed since it was listed.
+  ItemFileRead read = ItemFileFault{ItemFileFault::Missing, {}, {}};
+  if (const auto entry = platform_.Find(fileName)) read = ReadItemFile(platform_, *entry);
+  if (const auto* fault = std::get_if<ItemFileFault>(&read)) {
+    ShowFault(*fault, fileName);
+    Refresh(name);
+    return;
+  }
+  const StoredItem& item = std::get<StoredItem>(read);
+  if (scope == ApplyScope::AttrsOnly && !AttrStart(state_.shown.kind)) {
+    dialogs_.MsgBox(NoAttrsOnShowText, MessageStyle::Information);
+    return;
+  }
+  if (scope == ApplyScope::AttrsOnly && !AttrStart(item.kind)) {
+    dialogs_.MsgBox(FillIn(NoStoredAttrsText, {name, KindName(item.kind)}), MessageStyle::Information);
+    return;
+  }
+  const ApplyOutcome outcome = ApplyToShown(form_, state_, item, scope);
+  if (outcome.filled == 0) {
+    dialogs_.MsgBox(FillIn(NothingAppliedText, {name, KindName(state_.shown.kind)}),
+                    MessageStyle::Information);
+    return;
+  }
+  const std::string filled = std::to_string(outcome.filled);
+  std::string notice;
+  if (scope == ApplyScope::AttrsOnly) {
+    notice = outcome.left == 0 ? std::string(AttrsAppliedText)
+                               : FillIn(PartAttrsAppliedText, {filled, filled, std::to_string(outcome.left)});
+  } else if (item.Shape() != state_.shown) {
+    notice = FillIn(OtherKindAppliedText,
+                    {name, ShapeName(item.kind, item.weaponClass, state_.shown.kind),
+                     ShapeName(state_.shown.kind, state_.shownClass, item.kind), PartsText(outcome), filled});
+  } else {
+    notice = outcome.left == 0 ? FillIn(AppliedText, {filled})
+                               : FillIn(PartAppliedText, {filled, filled, std::to_string(outcome.left)});
+  }
+  dialogs_.MsgBox(notice, MessageStyle::Information);
+  applied_ = true;
+  window_.Close();
+}
+
+void ItemLibrary::ShowFault(const ItemFileFault& fault, std::string_view fileName) {
+  std::string text;
+  switch (fault.kind) {
+    case ItemFileFault::Missing:
+      text = FillIn(FileMissingText, {fileName});
+      break;
+    case ItemFileFault::Unopenable:
+      text = FillIn(FileUnopenableText, {fileName});
+      break;
+    case ItemFileFault::TooLarge:
+      text = FillIn(FileTooLargeText, {fileName});
+      break;
+    case ItemFileFault::NotAnItem:
+      text = FillIn(NotAnItemText, {fileName});
+      break;
+    case ItemFileFault::BadValue:
+      text = FillIn(BadValueText, {fileName, fault.key, fault.problem});
+      break;
+    case ItemFileFault::NewerVersion:
+      text = FillIn(NewerVersionText, {fileName, fault.problem});
+      break;
+  }
+  dialogs_.MsgBox(text, MessageStyle::Error);
+}
+
+void ItemLibrary::Rename() {
+  const LibraryItem* row = SelectedItem();
+  if (!row) return;
+  const std::string name = row->name;
+  const auto choice = AskName(RenamePrompt, RenameCaption, name, name);
+  if (!choice) return;
+  if (!platform_.Rename(ItemFileName(name), ItemFileName(choice->name), choice->replace)) {
+    dialogs_.MsgBox(FillIn(NotRenamedText, {name, choice->name}), MessageStyle::Error);
+    Refresh(name);
+    return;
+  }
+  Refresh(choice->name);
+}
+
+void ItemLibrary::Delete() {
+  const LibraryItem* row = SelectedItem();
+  if (!row) return;
+  const std::string name = row->name;
+  if (!dialogs_.MsgBox(FillIn(DeleteQuestion, {name}), MessageStyle::QuestionNoDefault)) return;
+  if (!platform_.Recycle(ItemFileName(name))) {
+    dialogs_.MsgBox(FillIn(NotDeletedText, {name}), MessageStyle::Error);
+    Refresh(name);
+    return;
+  }
+  Refresh({});
+}
+
+void ItemLibrary::OpenFolder() {
+  if (MakeFolder()) platform_.OpenFolder();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "item/ItemState.h"
+#include "library/ItemTransfer.h"
+#include "library/LibraryListing.h"
+#include "library/LibraryPlatform.h"
+#include "library/LibraryWindow.h"
+#include "ui/Dialogs.h"
+#include "ui/FormControls.h"
+
+// The library window's logic: what it lists, which buttons can act, and what each does. It changes the
+// main window only by filling the item on show, never the game; its boxes belong to the library window.
+class ItemLibrary {
+ public:
+  ItemLibrary(LibraryPlatform& platform, LibraryWindow& window, FormControls& form, ItemState& state,
+              Dialogs& dialogs)
+      : platform_(platform), window_(window), form_(form), state_(state), dialogs_(dialogs) {}
+
+  // Lists the folder into the window.
+  void Open();
+  // A row was selected or no row is any more.
+  void SelectionChanged();
+
+  // "存入当前物品(&A)"
+  void Store();
+  // "套用到当前物品(&P)", also Enter and a double click on a row, and "只套用附加属性(&T)": on success the
+  // window closes and Applied() tells so.
+  void Apply(ApplyScope scope);
+  // "改名(&N)", "删除(&D)", "打开文件夹(&O)"
+  void Rename();
+  void Delete();
+  void OpenFolder();
+
+  bool Applied() const { return applied_; }
+
+ private:
+  bool ShowsItem() const;
+  const LibraryItem* SelectedItem() const;
+  // Lists the folder again and selects the row of `name` when there is one.
+  void Refresh(std::string_view name);
+  void UpdateButtons();
+  // Asks for a name, first proposing `proposal`, until the user gives one that a file can have and, when
+  // a file of that name is there and is not `current`, agrees to replace it; nothing on Cancel.
+  struct NameChoice {
+    std::string name;
+    bool replace = false;
+  };
+  std::optional<NameChoice> AskName(std::string_view prompt, std::string_view caption, std::string proposal,
+                                    std::string_view current);
+  bool MakeFolder();
+  void ShowFault(const ItemFileFault& fault, std::string_view fileName);
+
+  LibraryPlatform& platform_;
+  LibraryWindow& window_;
+  FormControls& form_;
+  ItemState& state_;
+  Dialogs& dialogs_;
+  LibraryListing listing_;
+  bool applied_ = false;
+};

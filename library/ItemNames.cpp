@@ -1,0 +1,72 @@
+#include "library/ItemNames.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+
+#include "item/ItemRecord.h"
+#include "library/ItemFile.h"
+#include "library/LibraryMessages.h"
+
+namespace {
+
+constexpr std::string_view ForbiddenCharacters = "\\/:*?\"<>|";
+
+constexpr std::array<std::string_view, 22> DeviceNames = {
+    "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+    "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+
+// Characters, not bytes: each UTF-8 sequence counts once.
+int Characters(std::string_view text) {
+  return int(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// Windows takes the part before the first dot, blanks after it dropped, as the device: "nul .txt" too.
+bool IsDeviceName(std::string_view name) {
+  std::string_view stem = name.substr(0, name.find('.'));
+  while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+  return std::any_of(DeviceNames.begin(), DeviceNames.end(),
+                     [&](std::string_view device) { return SameFileName(stem, device); });
+}
+
+std::string Padded(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string_view> NameProblem(std::string_view name) {
+  if (name.empty()) return EmptyNameText;
+  if (Characters(name) > ItemNameMaxLength) return LongNameText;
+  if (name.find_first_of(ForbiddenCharacters) != std::string_view::npos ||
+      std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+    return ForbiddenCharacterText;
+  if (IsDeviceName(name)) return DeviceNameText;
+  if (name.back() == '.' || name.back() == ' ') return TrailingDotText;
+  return std::nullopt;
+}
+
+std::string DefaultItemName(std::int32_t kind, std::int32_t colour, const LocalTime& time) {
+  return std::string(KindName(kind)) + " " + ColourText(colour) + " " + std::to_string(time.year) + "-" +
+         Padded(time.month) + "-" + Padded(time.day) + " " + Padded(time.hour) + "-" + Padded(time.minute) +
+         "-" + Padded(time.second);
+}
+
+std::string ItemFileName(std::string_view name) { return std::string(name) + std::string(ItemFileExtension); }
+
+std::optional<std::string> ItemNameOf(std::string_view fileName) {
+  const std::size_t length = ItemFileExtension.size();
+  if (fileName.size() <= length ||
+      !SameFileName(fileName.substr(fileName.size() - length), ItemFileExtension))
+    return std::nullopt;
+  return std::string(fileName.substr(0, fileName.size() - length));
+}
+
+bool SameFileName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}

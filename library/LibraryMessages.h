@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string_view>
+
+// Every text of the item library: the menu entry, the window's captions and the messages. A "{}" takes
+// a number or a name (FillIn); a name is the item's, a file name the one in the library's folder.
+
+// The folder beside Vexmora.exe.
+inline constexpr std::string_view LibraryFolderName = "物品库";
+
+// Where the library is reached.
+inline constexpr std::string_view LibraryMenuText = "物品库(&L)...";
+
+// The window; a window that cannot be made says so, followed by the system's reason.
+inline constexpr std::string_view LibraryFailedText = "无法打开物品库:";
+inline constexpr std::string_view LibraryTitle = "物品库";
+inline constexpr std::string_view ListLabelText = "已存的物品(&I):";
+inline constexpr std::string_view NameColumn = "名称";
+inline constexpr std::string_view KindColumn = "种类";
+inline constexpr std::string_view ColourColumn = "颜色";
+inline constexpr std::string_view StoredAtColumn = "存入时间";
+inline constexpr std::string_view StoreButtonText = "存入当前物品(&A)";
+inline constexpr std::string_view ApplyButtonText = "套用到当前物品(&P)";
+inline constexpr std::string_view ApplyAttrsButtonText = "只套用附加属性(&T)";
+inline constexpr std::string_view RenameButtonText = "改名(&N)";
+inline constexpr std::string_view DeleteButtonText = "删除(&D)";
+inline constexpr std::string_view OpenFolderButtonText = "打开文件夹(&O)";
+inline constexpr std::string_view CloseButtonText = "关闭";
+
+// The line below the list.
+inline constexpr std::string_view CountText = "共有{}件物品";
+inline constexpr std::string_view CountWithUnreadableText = "共有{}件物品,另有{}个文件无法读取,第一个是“{}”";
+
+// Names.
+inline constexpr std::string_view StorePrompt = "请输入物品的名称:";
+inline constexpr std::string_view StoreCaption = "存入物品库";
+inline constexpr std::string_view RenamePrompt = "请输入新的名称:";
+inline constexpr std::string_view RenameCaption = "改名";
+inline constexpr std::string_view EmptyNameText = "名称不能为空!";
+inline constexpr std::string_view LongNameText = "名称太长,最多64个字符!";
+inline constexpr std::string_view ForbiddenCharacterText = "名称不能含有这些字符: \\ / : * ? \" < > |";
+inline constexpr std::string_view DeviceNameText = "名称不能是系统保留的设备名,如CON,PRN,AUX,NUL,COM1,LPT1!";
+inline constexpr std::string_view TrailingDotText = "名称不能以句点或空格结尾!";
+inline constexpr std::string_view ReplaceQuestion = "物品库中已有“{}”,要替换它吗?";
+inline constexpr std::string_view FolderNameTakenText =
+    "物品库文件夹中已有一个名为“{}”的文件夹,请换一个名称!";
+
+// Storing.
+// Follows the name of the field whose value does not convert and what is wrong with it.
+inline constexpr std::string_view NotStoredSuffix = ",物品没有存入物品库!";
+inline constexpr std::string_view FolderNotMadeText =
+    "无法建立物品库文件夹“{}”,请检查修改器所在的文件夹是否只读,或其中已有同名的文件!";
+inline constexpr std::string_view FileNotWrittenText =
+    "无法写入物品文件“{}”,请检查物品库文件夹是否只读,或文件是否被其他程序占用!物品没有存入物品库!";
+
+// Applying. The item on show is named as KindName names it, a weapon with its class when the shapes
+// differ.
+inline constexpr std::string_view AppliedText = "套用成功完成!已填入{}项数值,请按“保存”写入游戏!";
+inline constexpr std::string_view PartAppliedText =
+    "物品文件中只有{}项数值,已填入这{}项,其余{}项数值保持不变!请按“保存”写入游戏!";
+inline constexpr std::string_view OtherKindAppliedText =
+    "“{}”是{},窗口中的物品是{},只填入了{},共{}项数值,其余数值保持不变!请按“保存”写入游戏!";
+inline constexpr std::string_view ColourPart = "颜色";
+inline constexpr std::string_view BaseStatsPart = "基本属性";
+inline constexpr std::string_view AttrsPart = "附加属性";
+inline constexpr std::string_view ArrowsPart = "箭支设置";
+inline constexpr std::string_view PartsSeparator = ",";
+inline constexpr std::string_view NothingAppliedText = "“{}”中没有可以填入这件{}的数值,窗口中的物品保持不变!";
+inline constexpr std::string_view AttrsAppliedText = "套用成功完成!已填入47项附加属性,请按“保存”写入游戏!";
+inline constexpr std::string_view PartAttrsAppliedText =
+    "物品文件中只有{}项属性,已读取这{}项,其余{}项属性保持不变!请按“保存”写入游戏!";
+inline constexpr std::string_view NoStoredAttrsText = "“{}”是{},没有附加属性可以套用!";
+inline constexpr std::string_view NoAttrsOnShowText = "窗口中的物品没有附加属性,无法套用附加属性!";
+
+// A file that cannot be applied: nothing is filled.
+inline constexpr std::string_view FileMissingText = "物品文件“{}”已不在物品库中,没有填入任何数值!";
+inline constexpr std::string_view FileUnopenableText =
+    "无法读取物品文件“{}”,请检查它是否被其他程序占用!没有填入任何数值!";
+inline constexpr std::string_view FileTooLargeText =
+    "物品文件“{}”大于64 KB,不是物品库的文件!没有填入任何数值!";
+inline constexpr std::string_view NotAnItemText =
+    "“{}”不是物品库的物品文件,其中没有[Item]一节或没有Kind项!没有填入任何数值!";
+inline constexpr std::string_view BadValueText = "物品文件“{}”中的“{}”:{},没有填入任何数值!";
+inline constexpr std::string_view NewerVersionText =
+    "物品文件“{}”是新版修改器存入的(版本{}),这个版本的修改器无法读取!没有填入任何数值!";
+
+// Renaming and deleting.
+inline constexpr std::string_view NotRenamedText =
+    "无法把“{}”改名为“{}”,请检查物品库文件夹是否只读,或文件是否被其他程序占用!";
+inline constexpr std::string_view DeleteQuestion = "确定要删除“{}”吗?它的文件将被移到回收站!";
+inline constexpr std::string_view NotDeletedText = "无法删除“{}”,请检查它是否被其他程序占用!";

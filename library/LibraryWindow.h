@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The buttons of the library's window; "关闭" is always there.
+enum class LibraryButton { Store, Apply, ApplyAttrs, Rename, Delete, OpenFolder, Count };
+
+// One row of the list: its columns "名称", "种类", "颜色", "存入时间".
+struct LibraryRow {
+  std::string name, kind, colour, storedAt;
+  bool operator==(const LibraryRow&) const = default;
+};
+
+// What the library's logic may do with its window. Texts are UTF-8.
+class LibraryWindow {
+ public:
+  virtual ~LibraryWindow() = default;
+
+  // Fills the list anew with its drawing held, then draws it once; selects row `selected` (-1: none)
+  // and scrolls it into view.
+  virtual void ShowRows(const std::vector<LibraryRow>& rows, int selected) = 0;
+  // -1 when no row is selected.
+  virtual int Selected() const = 0;
+  virtual void SetEnabled(LibraryButton button, bool enabled) = 0;
+  // The line below the list.
+  virtual void SetStatus(std::string_view text) = 0;
+  // Ends the window once the handler that asks returns.
+  virtual void Close() = 0;
+};

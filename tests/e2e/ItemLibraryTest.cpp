@@ -1,0 +1,249 @@
+// The item library as the user meets it: reached from the window's system menu or with Ctrl+L, an item
+// stored from one record and applied onto another, saved, and taken back; the game's records byte for byte.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/WideText.h"
+#include "app/Win32Dialogs.h"
+#include "e2e/Steps.h"
+#include "item/ItemFields.h"
+#include "item/ItemMessages.h"
+#include "item/MessageText.h"
+#include "library/LibraryMessages.h"
+#include "resources/resource.h"
+#include "support/Programs.h"
+
+namespace {
+
+using namespace steps;
+
+enum Item { Sword, Blade, Ring };
+
+std::vector<ScenarioItem> Items() {
+  std::vector<ScenarioItem> items = {Equipment("长剑", Weapon, 100), Equipment("大刀", Weapon, 500),
+                                     Equipment("戒指", Accessory, 900)};
+  items[Sword].Set(WeaponClassOffset, 1).Set(ColorIndexOffset, 3);
+  items[Blade].Set(WeaponClassOffset, 2);
+  return items;
+}
+
+// The record `target` once the fields of `source` are put in: those that both shapes have, or their
+// attributes alone.
+Bytes Applied(Bytes target, ItemShape targetShape, const Bytes& source, ItemShape sourceShape,
+              bool attrsOnly) {
+  for (const ItemField& field : ItemFields()) {
+    const auto to = FieldOffset(field, targetShape), from = FieldOffset(field, sourceShape);
+    if (to && from && (!attrsOnly || field.group == FieldGroup::Attr))
+      Put(target, *to, LongAt(source, *from));
+  }
+  return target;
+}
+
+// The library's window as the user sees it: its line below the list, its rows, its buttons.
+struct LibraryView {
+  HWND window;
+  std::string Status() const { return WindowText(GetDlgItem(window, IDC_LIBRARY_STATUS)); }
+  int Rows() const { return int(SendWithTimeout(GetDlgItem(window, IDC_LIBRARY_LIST), LVM_GETITEMCOUNT)); }
+  bool Enabled(int id) const { return IsWindowEnabled(GetDlgItem(window, id)); }
+  void Click(int id) const { PostMessageW(GetDlgItem(window, id), BM_CLICK, 0, 0); }
+  bool Gone() const {
+    return WaitUntil([&] { return !IsWindow(window); }, EffectTimeout);
+  }
+  std::optional<Box> WaitBox() const { return WaitOwnedBox(window, EffectTimeout); }
+  std::optional<Box> WaitInputBox() const { return WaitOwnedBox(window, EffectTimeout, {InputBoxPromptId}); }
+};
+
+std::optional<LibraryView> WaitLibrary(const EditorDriver& editor) {
+  const auto box = WaitOwnedBox(editor.Window(), EffectTimeout, {IDC_LIBRARY_STATUS});
+  if (!box) return std::nullopt;
+  EXPECT_EQ(box->title, LibraryTitle);
+  return LibraryView{box->window};
+}
+
+// Alt+Space opens the menu under the window's icon, L picks the library.
+std::optional<LibraryView> FromTheSystemMenu(EditorDriver& editor) {
+  editor.KeyWith(VK_MENU, VK_SPACE);
+  const bool shown = WaitUntil(
+      [&] {
+        HWND menu = FindProcessWindow(editor.ProcessId(), L"#32768", L"");
+        return menu && IsWindowVisible(menu);
+      },
+      EffectTimeout);
+  EXPECT_TRUE(shown) << "no system menu";
+  PressKeys(editor.Window(), {'L'});
+  return WaitLibrary(editor);
+}
+
+// The box of a command that ended well, owned by the library's window, closed with OK.
+void ExpectNotice(const LibraryView& library, EditorDriver& editor, const std::string& text) {
+  const auto box = library.WaitBox();
+  ASSERT_TRUE(box) << "no notice";
+  EXPECT_EQ(box->text, text);
+  EXPECT_EQ(box->icon, "information");
+  ASSERT_TRUE(editor.Press(*box, IDOK));
+}
+
+void ExpectSaved(EditorDriver& editor) {
+  const auto box = editor.WaitBox();
+  ASSERT_TRUE(box) << "no box after the save";
+  EXPECT_EQ(box->text, SavedText);
+  ASSERT_TRUE(CloseLast(editor, *box));
+}
+
+std::string FileStart(const std::string& path) {
+  std::ifstream file(Wide(path).c_str(), std::ios::binary);
+  std::string start(2, '\0');
+  file.read(start.data(), 2);
+  return start;
+}
+
+struct LibraryUse : testing::Test {
+  // Stores the item on show by posted clicks under `name`; returns once its row is listed.
+  void StoreByClicks(const std::string& name) {
+    auto library = FromTheSystemMenu(editor);
+    ASSERT_TRUE(library);
+    ASSERT_TRUE(library->Enabled(IDC_LIBRARY_STORE));
+    library->Click(IDC_LIBRARY_STORE);
+    const auto input = library->WaitInputBox();
+    ASSERT_TRUE(input) << "no input box";
+    EXPECT_EQ(input->text, StorePrompt);
+    EXPECT_EQ(editor.InputText(*input).rfind("武器 桔色 20", 0), 0u) << editor.InputText(*input);
+    editor.SetInputText(*input, name);
+    ASSERT_TRUE(editor.Press(*input, IDOK));
+    EXPECT_TRUE(WaitUntil([&] { return library->Status() == "共有1件物品"; }, EffectTimeout))
+        << library->Status();
+    EXPECT_EQ(library->Rows(), 1);
+    library->Click(IDCANCEL);
+    ASSERT_TRUE(library->Gone());
+  }
+
+  Session session{Items()};
+  GameDriver& game = session.game;
+  EditorDriver& editor = session.editor;
+};
+
+TEST_F(LibraryUse, AWeaponStoredAndAppliedOntoAnotherIsSavedFieldForField) {
+  OpenAndRead(game, editor, Sword);
+  const std::vector<Bytes> before = AllRecords(game);
+  StoreByClicks("我的剑");
+  EXPECT_EQ(FileStart(editor.Directory() + "\\物品库\\我的剑.ini"), "\xFF\xFE");
+
+  OpenAndRead(game, editor, Blade);
+  auto library = FromTheSystemMenu(editor);
+  ASSERT_TRUE(library);
+  EXPECT_FALSE(library->Enabled(IDOK)) << "no row is selected yet";
+  editor.Keys({VK_DOWN});
+  ASSERT_TRUE(WaitUntil([&] { return library->Enabled(IDOK); }, EffectTimeout));
+  library->Click(IDOK);
+  ExpectNotice(*library, editor, "套用成功完成!已填入71项数值,请按“保存”写入游戏!");
+  ASSERT_TRUE(library->Gone());
+  EXPECT_TRUE(WaitUntil([&] { return editor.Focus() == editor.Find(Control::CmdSave); }, EffectTimeout));
+  EXPECT_EQ(AllRecords(game), before) << "applying wrote into the game";
+
+  Push(editor, Control::CmdSave);
+  ExpectSaved(editor);
+  std::vector<Bytes> expected = before;
+  expected[Blade] = Applied(before[Blade], {Weapon, false}, before[Sword], {Weapon, false}, false);
+  EXPECT_EQ(Differences(expected, AllRecords(game)), "");
+}
+
+// Ctrl+L from inside a text box, the access keys, the arrows and Enter: no mouse at all.
+TEST_F(LibraryUse, TheSameByKeyboard) {
+  OpenAndRead(game, editor, Sword);
+  const std::vector<Bytes> before = AllRecords(game);
+  editor.ClickAt(txtItemNum(0));
+  editor.KeyWith(VK_CONTROL, 'L');
+  auto library = WaitLibrary(editor);
+  ASSERT_TRUE(library);
+  editor.AltKey('A');
+  ASSERT_TRUE(library->WaitInputBox());
+  editor.Type("宝剑");
+  editor.Keys({VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return library->Rows() == 1; }, EffectTimeout));
+  editor.Keys({VK_ESCAPE});
+  ASSERT_TRUE(library->Gone());
+  EXPECT_EQ(editor.Text(txtItemNum(0)), std::to_string(100)) << "Ctrl+L went into the text box";
+
+  OpenAndRead(game, editor, Blade);
+  editor.KeyWith(VK_CONTROL, 'L');
+  library = WaitLibrary(editor);
+  ASSERT_TRUE(library);
+  editor.Keys({VK_DOWN, VK_RETURN});
+  const auto notice = library->WaitBox();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->text, "套用成功完成!已填入71项数值,请按“保存”写入游戏!");
+  editor.Keys({VK_RETURN});
+  ASSERT_TRUE(library->Gone());
+  // The focus is on "保存(&S)": Enter saves.
+  ASSERT_TRUE(WaitUntil([&] { return editor.Focus() == editor.Find(Control::CmdSave); }, EffectTimeout));
+  editor.Keys({VK_RETURN});
+  ExpectSaved(editor);
+  std::vector<Bytes> expected = before;
+  expected[Blade] = Applied(before[Blade], {Weapon, false}, before[Sword], {Weapon, false}, false);
+  EXPECT_EQ(Differences(expected, AllRecords(game)), "");
+}
+
+TEST_F(LibraryUse, AttributesAloneOntoAnAccessoryAndCtrlZTakesTheSaveBack) {
+  OpenAndRead(game, editor, Sword);
+  const std::vector<Bytes> before = AllRecords(game);
+  StoreByClicks("剑的属性");
+
+  OpenAndRead(game, editor, Ring);
+  editor.KeyWith(VK_CONTROL, 'L');
+  auto library = WaitLibrary(editor);
+  ASSERT_TRUE(library);
+  editor.Keys({VK_DOWN});
+  ASSERT_TRUE(WaitUntil([&] { return library->Enabled(IDC_LIBRARY_ATTRS); }, EffectTimeout));
+  editor.AltKey('T');
+  ExpectNotice(*library, editor, std::string(AttrsAppliedText));
+  ASSERT_TRUE(library->Gone());
+  Push(editor, Control::CmdSave);
+  ExpectSaved(editor);
+  std::vector<Bytes> expected = before;
+  expected[Ring] = Applied(before[Ring], {Accessory, false}, before[Sword], {Weapon, false}, true);
+  EXPECT_EQ(Differences(expected, AllRecords(game)), "");
+
+  editor.KeyWith(VK_CONTROL, 'Z');
+  const auto question = editor.WaitBox();
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->title, UndoTitle);
+  ASSERT_TRUE(editor.Press(*question, IDYES));
+  const auto done = editor.WaitBox();
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->title, UndoneTitle);
+  ASSERT_TRUE(CloseLast(editor, *done));
+  EXPECT_EQ(Differences(before, AllRecords(game)), "");
+}
+
+// Browsing needs no game: the library opens before attaching, with nothing to store.
+TEST(LibraryBeforeAttaching, OpensWithStoringGreyed) {
+  EditorDriver editor;
+  editor.KeyWith(VK_CONTROL, 'L');
+  const auto library = WaitLibrary(editor);
+  ASSERT_TRUE(library);
+  EXPECT_EQ(library->Status(), "共有0件物品");
+  EXPECT_FALSE(library->Enabled(IDC_LIBRARY_STORE));
+  EXPECT_FALSE(library->Enabled(IDOK));
+  EXPECT_TRUE(library->Enabled(IDC_LIBRARY_FOLDER));
+  // Fixed in size, centred on the main window, the list in four columns.
+  EXPECT_FALSE(GetWindowLongW(library->window, GWL_STYLE) & WS_THICKFRAME);
+  RECT dialog{}, form{};
+  GetWindowRect(library->window, &dialog);
+  GetWindowRect(editor.Window(), &form);
+  EXPECT_NEAR(dialog.left + dialog.right, form.left + form.right, 2);
+  EXPECT_NEAR(dialog.top + dialog.bottom, form.top + form.bottom, 2);
+  HWND header = HWND(SendWithTimeout(GetDlgItem(library->window, IDC_LIBRARY_LIST), LVM_GETHEADER));
+  EXPECT_EQ(SendWithTimeout(header, HDM_GETITEMCOUNT), 4);
+  editor.Keys({VK_ESCAPE});
+  EXPECT_TRUE(library->Gone());
+  EXPECT_TRUE(Answers(editor));
+}
+
+}  // namespace
