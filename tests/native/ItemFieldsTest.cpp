@@ -13,6 +13,7 @@
 #include "fakes/FakeProfile.h"
 #include "item/AttrEntry.h"
 #include "item/ValueChanges.h"
+#include "library/ItemTransfer.h"
 #include "templates/TemplateCommands.h"
 
 namespace {
@@ -157,6 +158,20 @@ const ChangeCase changes[] = {
      AttrFields()[5], ValueState::Changed},
     {"a template of the values read loaded", [](ItemSession& s) { LoadAsTemplate(s); }, AttrFields()[5],
      ValueState::AsRead},
+    {"an item from the library with another colour applied",
+     [](ItemSession& s) {
+       s.form.SetListIndex(Control::cbItemColor, 3);
+       const StoredItem stored = ItemOnShow(s.form, s.state, "2026-12-25 09:00:00");
+       s.Read();
+       ApplyToShown(s.form, s.state, stored, ApplyScope::WholeItem);
+     },
+     ColourField(), ValueState::Changed},
+    {"the item on show from the library applied",
+     [](ItemSession& s) {
+       ApplyToShown(s.form, s.state, ItemOnShow(s.form, s.state, "2026-12-25 09:00:00"),
+                    ApplyScope::WholeItem);
+     },
+     ColourField(), ValueState::AsRead},
     {"a change saved",
      [](ItemSession& s) {
        s.form.SetText(txtItemNum(0), "5");
