@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BareDialog.h"
 #include "app/Layout.h"
 #include "app/LibraryFolder.h"
 #include "app/WideText.h"
@@ -240,12 +241,6 @@ INT_PTR CALLBACK LibraryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
   return FALSE;
 }
 
-// A dialog template with no controls of its own: the window lays itself out in pixels when it starts.
-struct alignas(4) LibraryTemplate {
-  DLGTEMPLATE dialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 0, 0, 0};
-  WORD menu = 0, windowClass = 0, title = 0;
-};
-
 }  // namespace
 
 void AddLibraryEntry(HWND form) {
@@ -263,7 +258,7 @@ bool IsLibraryKey(const MSG& message, HWND form) {
 bool ShowItemLibrary(HWND form, FormControls& controls, ItemState& state) {
   InitListViews();
   LibrarySession session(controls, state);
-  static const LibraryTemplate box;
+  static const BareDialog box;
   const INT_PTR answer =
       DialogBoxIndirectParamW(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE)),
                               &box.dialog, form, LibraryProc, reinterpret_cast<LPARAM>(&session));

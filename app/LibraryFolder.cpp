@@ -2,7 +2,6 @@
 
 #include <shellapi.h>
 
-#include "app/WholeFile.h"
 #include "app/WideText.h"
 #include "library/ItemFile.h"
 
@@ -25,19 +24,6 @@ void* ShellProcedure(const char* name) {
 }
 
 std::uint64_t SizeOf(DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; }
-
-// A file that is there but that no reader may open: held by another program, or closed to this user.
-bool HeldFromReading(const std::wstring& path) {
-  HANDLE file =
-      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE) {
-    CloseHandle(file);
-    return false;
-  }
-  const DWORD error = GetLastError();
-  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
-}
 
 }  // namespace
 
@@ -75,7 +61,7 @@ std::optional<std::vector<std::string>> LibraryFolder::ReadSection(std::string_v
   std::vector<std::string> lines;
   if (length == 0) {
     // The profile functions read a file they cannot open as one without the section.
-    if (HeldFromReading(path)) return std::nullopt;
+    if (files_.Unreadable(Utf8(path))) return std::nullopt;
     return lines;
   }
   // One conversion of the whole section, then its lines apart at their NULs.
@@ -97,8 +83,8 @@ bool LibraryFolder::MakeFolder() {
 
 bool LibraryFolder::WriteWhole(std::string_view fileName, std::string_view text) {
   const std::wstring wide = ByteOrderMark + Wide(text);
-  return WriteWholeFile(PathOf(fileName),
-                        {reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t)});
+  return files_.ReplaceWhole(Utf8(PathOf(fileName)),
+                             {reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t)});
 }
 
 bool LibraryFolder::Rename(std::string_view from, std::string_view to, bool replace) {

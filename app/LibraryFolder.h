@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProfileFiles.h"
 #include "library/LibraryPlatform.h"
 
 // The library's folder on Windows. Item files are UTF-16LE with a byte-order mark, which the profile
@@ -33,6 +34,7 @@ class LibraryFolder : public LibraryPlatform {
   std::wstring PathOf(std::string_view fileName) const;
 
   std::wstring folder_;
+  ProfileFiles files_;
   HWND owner_ = nullptr;
   std::vector<wchar_t> section_;  // the buffer of ReadSection, kept from file to file
 };

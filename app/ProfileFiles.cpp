@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/WideText.h"
+#include "templates/FileCopies.h"
 
 namespace {
 
@@ -174,4 +175,21 @@ void ProfileFiles::Remove(std::string_view path) {
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
     SetFileAttributesW(file.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
   DeleteFileW(file.c_str());
+}
+
+bool ProfileFiles::ReplaceWhole(std::string_view path, std::string_view bytes) {
+  const ClaimedCopy copy = ClaimCopy(*this, path);
+  if (copy.outcome != Creation::Created) return false;
+  bool complete = false;
+  {
+    const OpenedFile file(CreateFileW(Wide(copy.path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    complete = file.Opened() &&
+               WriteFile(file.Handle(), bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+               written == bytes.size() && FlushFileBuffers(file.Handle());
+  }
+  if (complete && MoveOver(copy.path, path)) return true;
+  Remove(copy.path);
+  return false;
 }

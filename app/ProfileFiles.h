@@ -19,4 +19,9 @@ class ProfileFiles : public ProfileFunctions {
   bool Flush(std::string_view path) override;
   bool MoveOver(std::string_view from, std::string_view to) override;
   void Remove(std::string_view path) override;
+
+  // Replaces the file at `path` with `bytes` through a copy claimed beside it (templates/FileCopies.h),
+  // flushed to the disk and moved over the file in one step; false, with the file as it was and the copy
+  // gone, when any step fails.
+  bool ReplaceWhole(std::string_view path, std::string_view bytes);
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/BareDialog.h"
 #include "app/FormTexts.h"
 #include "app/Layout.h"
 #include "app/WideText.h"
@@ -104,12 +105,6 @@ INT_PTR CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
   return FALSE;
 }
 
-// A dialog template with no controls of its own: the box lays itself out in pixels when it starts.
-struct alignas(4) InputBoxTemplate {
-  DLGTEMPLATE dialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 0, 0, 0};
-  WORD menu = 0, windowClass = 0, title = 0;
-};
-
 }  // namespace
 
 bool Win32Dialogs::MsgBox(std::string_view text, MessageStyle style, std::string_view title) {
@@ -120,7 +115,7 @@ bool Win32Dialogs::MsgBox(std::string_view text, MessageStyle style, std::string
 std::string Win32Dialogs::InputBox(std::string_view prompt, std::string_view caption,
                                    std::string_view defaultText) {
   InputRequest request{owner_, Wide(prompt), Wide(caption), Wide(defaultText), {}};
-  static const InputBoxTemplate box;
+  static const BareDialog box;
   const INT_PTR answer =
       DialogBoxIndirectParamW(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner_, GWLP_HINSTANCE)),
                               &box.dialog, owner_, InputBoxProc, reinterpret_cast<LPARAM>(&request));

@@ -2,23 +2,13 @@
 
 #include <algorithm>
 
+#include "templates/FileCopies.h"
+
 namespace {
 
 // The profile function fills the buffer from its start and leaves the rest of these spaces in place.
 constexpr std::size_t ValueBufferSize = 1024;
 constexpr char BufferFill = ' ';
-
-// The copies that a save of several keys writes lie beside the file, so that moving one over the file
-// is one step on the same disk. They are named after the file, "~00" to "~99" in place of its extension:
-// no longer than the file's name, so a copy's path fits wherever the file's path does.
-constexpr int CopyNames = 100;
-
-std::string CopyPath(const std::string& path, int number) {
-  const std::size_t name = path.find_last_of("\\/") + 1;
-  const std::size_t dot = path.find_last_of('.');
-  const std::string stem = dot != std::string::npos && dot >= name ? path.substr(0, dot + 1) : path + '.';
-  return stem + (number < 10 ? "~0" : "~") + std::to_string(number);
-}
 
 std::string_view TrimSpaces(std::string_view text) {
   const std::size_t first = text.find_first_not_of(BufferFill);
@@ -48,24 +38,20 @@ IniWriteResult WriteThroughCopy(ProfileFunctions& profile, const std::string& pa
 
 }  // namespace
 
-// The copy's name is claimed by creating it where nothing is. A name that something holds is passed by
-// and what holds it left alone: another editor's copy, a file or folder of the player's, and a copy left
-// by a save that was cut off, which nothing tells apart from one that another editor is writing.
+// The keys go into a copy of the file claimed beside it, as FileCopies.h tells.
 IniWriteResult ZuvOzuIni::WriteIniKeys(std::string_view strSection, const std::vector<IniKey>& keys) {
-  for (int number = 0; number < CopyNames; ++number) {
-    const std::string copy = CopyPath(IniPath, number);
-    switch (profile_.CreateNew(copy)) {
-      case Creation::Created:
-        return WriteThroughCopy(profile_, IniPath, copy, strSection, keys);
-      case Creation::Taken:
-        continue;
-      case Creation::PathTooLong:
-        return IniWriteResult::PathTooLong;
-      case Creation::Failed:
-        return IniWriteResult::NotWritten;
-    }
+  const ClaimedCopy copy = ClaimCopy(profile_, IniPath);
+  switch (copy.outcome) {
+    case Creation::Created:
+      return WriteThroughCopy(profile_, IniPath, copy.path, strSection, keys);
+    case Creation::Taken:
+      return IniWriteResult::NoCopyName;
+    case Creation::PathTooLong:
+      return IniWriteResult::PathTooLong;
+    case Creation::Failed:
+      break;
   }
-  return IniWriteResult::NoCopyName;
+  return IniWriteResult::NotWritten;
 }
 
 // The buffer's spaces behind the value's NUL are trimmed first, then the NUL goes: so blanks in front of

@@ -339,7 +339,7 @@ TEST_F(LibraryTest, FilesThatAreNoItemAreCountedTheFirstNamedAndNoneIsChanged) {
   folder.Put("夹.ini", "");
   folder.files["夹.ini"].folder = true;
   folder.Put("说明.txt", "");
-  folder.Put("好.ini.7.tmp", "");
+  folder.Put("好.~00", "");  // the copy of a write that was cut off
   folder.nameOrder = false;
   const auto before = folder.files;
   Open();

@@ -115,7 +115,7 @@ TEST_F(LibraryFolderTest, AWriteRefusedPartWayLeavesTheOldFileAsItWas) {
   EXPECT_FALSE(folder.WriteWhole("夹.ini", ItemFileText(Bow())));
   const std::vector<LibraryEntry> entries = folder.List();
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((path + L"\\*.tmp").c_str(), &found);
+  HANDLE search = FindFirstFileW((path + L"\\*.~*").c_str(), &found);
   EXPECT_EQ(search, INVALID_HANDLE_VALUE) << Utf8(found.cFileName);
   if (search != INVALID_HANDLE_VALUE) FindClose(search);
   EXPECT_EQ(entries.size(), 2u);
