@@ -176,9 +176,13 @@ bool Form1::LibraryKey(const MSG& message) {
   return true;
 }
 
-// Once the library has filled the item on show, "保存(&S)" is what comes next.
+// Once the library has filled the item on show, "保存(&S)" is what comes next. The form may get its
+// activation back from the closed dialog only after this, and then gives the focus to the control it
+// keeps for that: "保存(&S)" too.
 void Form1::OpenItemLibrary() {
-  if (ShowItemLibrary(hwnd_, controls, itemState)) controls.SetFocus(Control::CmdSave);
+  if (!ShowItemLibrary(hwnd_, controls, itemState)) return;
+  focus_ = controls.Window(Control::CmdSave);
+  controls.SetFocus(Control::CmdSave);
 }
 
 void Form1::Label2_Click() { forumLink.Open(hwnd_); }
