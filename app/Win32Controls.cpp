@@ -195,6 +195,8 @@ int Win32Controls::ListIndex(Control list) const {
 
 void Win32Controls::SetListIndex(Control list, int index) {
   if (index < 0 || index >= ListCount(list)) index = -1;
+  // A list box scrolls to the entry it is given; a drop-down list given its own entry again changes nothing.
+  if (LayoutOf(list).kind == ControlKind::DropDownList && index == ListIndex(list)) return;
   NoteChange(Window(list));
   ListMessage(list, LB_SETCURSEL, CB_SETCURSEL, index);
 }
@@ -256,6 +258,7 @@ CheckState Win32Controls::Check(Control box) const {
 }
 
 void Win32Controls::SetCheck(Control box, CheckState state) {
+  if (Check(box) == state) return;
   NoteChange(Window(box));
   SendMessageW(Window(box), BM_SETCHECK, WPARAM(state), 0);
 }
