@@ -216,6 +216,7 @@ void Win32Controls::SetRedraw(Control list, bool redraw) {
 void Win32Controls::HoldDrawing() {
   // A form not shown yet draws nothing anyway, and the release would mark it visible.
   if (holds_++ == 0 && IsWindowVisible(form_)) {
+    TakeContexts();
     SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) & ~WS_VISIBLE);
     formHeld_ = true;
   }
@@ -228,7 +229,16 @@ void Win32Controls::ReleaseDrawing() {
   if (!formHeld_) return;
   formHeld_ = false;
   SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) | WS_VISIBLE);
+  heldContexts_.clear();
   PaintChanges();
+}
+
+// When the form's visibility changes, Wine lets go of the device context that the form and each control
+// keep from their last paint, at three calls to its server each; a context in use is only marked out of
+// date, at one call when it is taken. So the hold takes them all for the length of the two changes.
+void Win32Controls::TakeContexts() {
+  heldContexts_.push_back(std::make_unique<WindowDC>(form_));
+  for (const auto& [control, window] : windows_) heldContexts_.push_back(std::make_unique<WindowDC>(window));
 }
 
 void Win32Controls::NoteChange(HWND window) {
