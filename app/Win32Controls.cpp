@@ -207,6 +207,8 @@ int Win32Controls::ListIndex(Control list) const {
 
 void Win32Controls::SetListIndex(Control list, int index) {
   if (index < 0 || index >= ListCount(list)) index = -1;
+  // A list box scrolls to the entry it is given; a drop-down list given its own entry again changes nothing.
+  if (LayoutOf(list).kind == ControlKind::DropDownList && index == ListIndex(list)) return;
   NoteChange(Window(list));
   ListMessage(list, LB_SETCURSEL, CB_SETCURSEL, index);
 }
@@ -229,6 +231,7 @@ void Win32Controls::SetRedraw(Control list, bool redraw) {
 void Win32Controls::HoldDrawing() {
   // A form not shown yet draws nothing anyway, and the release would mark it visible.
   if (holds_++ == 0 && IsWindowVisible(form_)) {
+    TakeContexts();
     SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) & ~WS_VISIBLE);
     formHeld_ = true;
   }
@@ -242,7 +245,16 @@ void Win32Controls::ReleaseDrawing() {
   if (!formHeld_) return;
   formHeld_ = false;
   SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) | WS_VISIBLE);
+  heldContexts_.clear();
   PaintChanges();
+}
+
+// When the form's visibility changes, Wine lets go of the device context that the form and each control
+// keep from their last paint, at three calls to its server each; a context in use is only marked out of
+// date, at one call when it is taken. So the hold takes them all for the length of the two changes.
+void Win32Controls::TakeContexts() {
+  heldContexts_.push_back(std::make_unique<WindowDC>(form_));
+  for (const auto& [control, window] : windows_) heldContexts_.push_back(std::make_unique<WindowDC>(window));
 }
 
 void Win32Controls::NoteChange(HWND window, const RECT* part) {
@@ -277,6 +289,7 @@ CheckState Win32Controls::Check(Control box) const {
 }
 
 void Win32Controls::SetCheck(Control box, CheckState state) {
+  if (Check(box) == state) return;
   NoteChange(Window(box));
   SendMessageW(Window(box), BM_SETCHECK, WPARAM(state), 0);
 }

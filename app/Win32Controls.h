@@ -3,9 +3,11 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/ScopedGdi.h"
 #include "app/StoredControls.h"
 #include "app/ValueMarks.h"
 #include "item/ItemState.h"
@@ -66,6 +68,7 @@ class Win32Controls : public FormControls {
   void ApplyEnabled();
   void ApplyFocus();
   void FitCaption(Control label);
+  void TakeContexts();
   // While the form is held: notes where `window`, or the part of it, is now, so that the release paints
   // it there.
   void NoteChange(HWND window, const RECT* part = nullptr);
@@ -80,7 +83,8 @@ class Win32Controls : public FormControls {
   std::map<Control, HWND> windows_;
   std::map<Control, bool> enabled_;
   int holds_ = 0;
-  bool formHeld_ = false;      // the form marked not visible
+  bool formHeld_ = false;                                // the form marked not visible
+  std::vector<std::unique_ptr<WindowDC>> heldContexts_;  // while held: every control's, and the form's
   std::vector<RECT> changed_;  // while held: where controls changed, in the form's client coordinates
   bool captionChanged_ = false;
   std::optional<Control> focus_;  // the control to be given the focus, while drawing is held

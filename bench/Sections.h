@@ -7,8 +7,8 @@
 // against bare loops of the same transfers.
 void TransferBench();
 // "读取(&R)" pressed in the real window until it is painted, against the same reads and control updates
-// done plainly in this process, and against the bare reads and one repaint of the filled window; and
-// whether lstItem is drawn while it fills.
+// done plainly in this process, and against the bare reads and one repaint of the filled window, beside
+// what one bare read costs in the same rounds; and whether lstItem is drawn while it fills.
 void WindowBench();
 // Process start to window shown, file size and peak working set: Vexmora.exe against BareWindow.exe,
 // and against PlainControls.exe, which makes the same controls plainly.

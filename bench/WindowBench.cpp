@@ -160,7 +160,7 @@ void WindowBench() {
 
   // A press counts until the editor has painted everything it changed: UpdateWindow on its form, sent
   // from here, makes it paint whatever is still pending, and returns at once when nothing is.
-  std::vector<double> press, baseline, limit, roundTrip;
+  std::vector<double> press, baseline, limit, transfer, roundTrip;
   // Each press starts from the window as a save leaves it, CmdSave and the item frame locked, as the
   // editor's window is after attaching.
   for (int round = 0; round < Rounds; ++round) {
@@ -183,6 +183,8 @@ void WindowBench() {
       plain.Repaint();
     }));
     PumpMessages();
+    // What one transfer costs on this host now: the figures above scale with it.
+    transfer.push_back(Time([&] { BareReads(game, reads); }) / double(reads.size()));
   }
   if (plain.Entries() != AttrCount || !plain.Saveable())
     throw std::runtime_error("the plain read did not fill");
@@ -201,6 +203,8 @@ void WindowBench() {
   PrintMedian("press 读取(&R), " + readCount + " bare ReadProcessMemory and one repaint of the filled window",
               limit);
   PrintMedian("press 读取(&R), of it one message to the editor and back", roundTrip);
+  PrintMedian("press 读取(&R), one bare ReadProcessMemory of the " + readCount + " in the same rounds",
+              transfer);
   PrintFact("press 读取(&R), windows left to paint when the handler returns", std::to_string(leftToPaint));
   CheckFlicker();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -182,13 +183,14 @@ class PaintTest : public testing::Test {
 
   // Runs `press` as the window's message loop would and checks how the window drew: nothing while it
   // changed, and once the handler has returned, every changed control drawn once, none twice, and the
-  // whole window as a paint of all of it draws it.
-  void ExpectDrawnOnce(const std::function<void()>& press, Control mustChange) {
+  // whole window as a paint of all of it draws it. Returns what the press drew.
+  Record ExpectDrawnOnce(const std::function<void()>& press, Control mustChange) {
     PumpMessages();
     record = {};
     press();
     Record returned = record;
     PumpMessages();
+    const Record drew = record;
     EXPECT_GT(returned.changes[controls.Window(mustChange)], 0) << LayoutOf(mustChange).name;
     for (const auto& [window, name] : names) {
       if (!IsWindowVisible(window)) continue;
@@ -227,6 +229,7 @@ class PaintTest : public testing::Test {
     RedrawWindow(host, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     UpdateWindow(host);
     ExpectSamePicture(drawn, ClientPicture(host));
+    return drew;
   }
 
   // Names the controls over the pixels that differ.
@@ -276,6 +279,19 @@ TEST_F(PaintTest, AReadOfAnotherItemDrawsTheChangedValuesOnce) {
   Read();
   game.SetSlot(game.Records().at(ArmourRecord));
   ExpectDrawnOnce([&] { Read(); }, txtItemNum(0));
+}
+
+// Only the refilled list shows anything new, and the frames it lies in draw their part of it.
+TEST_F(PaintTest, AReadOfTheSameItemAgainDrawsOnlyTheList) {
+  Read();
+  const Record drew = ExpectDrawnOnce([&] { Read(); }, Control::lstItem);
+  std::vector<Control> aroundList{Control::lstItem};
+  for (auto frame = ContainerOf(Control::lstItem); frame; frame = ContainerOf(*frame))
+    aroundList.push_back(*frame);
+  for (const ControlLayout& row : FormLayout())
+    if (std::find(aroundList.begin(), aroundList.end(), row.control) == aroundList.end()) {
+      EXPECT_EQ(drew.draws.count(controls.Window(row.control)), 0u) << row.name << " drew";
+    }
 }
 
 TEST_F(PaintTest, TheSavesDisablingDrawsOnce) {
