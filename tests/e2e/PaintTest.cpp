@@ -202,6 +202,7 @@ class PaintTest : public testing::Test {
       EXPECT_LE(record.paints[window], 1) << name << " painted twice";
     }
     ExpectSameAsWholePaint();
+    return drew;
   }
 
   // How a control's text looks in the window as it stands drawn.
@@ -229,7 +230,6 @@ class PaintTest : public testing::Test {
     RedrawWindow(host, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     UpdateWindow(host);
     ExpectSamePicture(drawn, ClientPicture(host));
-    return drew;
   }
 
   // Names the controls over the pixels that differ.
