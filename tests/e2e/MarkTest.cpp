@@ -65,7 +65,8 @@ std::vector<ValueControl> ValueControls(const EditorDriver& editor) {
   HWND list = editor.Find(Control::lstItem);
   const RECT client = ClientOnScreen(list);
   const int top = int(SendWithTimeout(list, LB_GETTOPINDEX));
-  for (int entry = top; entry < int(editor.Entries(Control::lstItem).size()); ++entry) {
+  const int count = int(SendWithTimeout(list, LB_GETCOUNT));
+  for (int entry = top; entry < count; ++entry) {
     RECT rect{};
     SendWithTimeout(list, LB_GETITEMRECT, WPARAM(entry), reinterpret_cast<LPARAM>(&rect));
     MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&rect), 2);
@@ -78,12 +79,21 @@ std::vector<ValueControl> ValueControls(const EditorDriver& editor) {
 using Looks = std::map<std::string, Look>;
 using Names = std::vector<std::string>;
 
-// How every value control looks now, but those `skipped`.
-Looks LooksNow(const EditorDriver& editor, const Names& skipped) {
+// How the value controls look now, but those `skipped`, from one picture of the screen around them all.
+Looks LooksNow(const std::vector<ValueControl>& controls, const Names& skipped) {
+  RECT around = controls.front().screen;
+  for (const ValueControl& control : controls) UnionRect(&around, &around, &control.screen);
+  const std::vector<std::uint32_t> picture = ScreenPixels(around);
+  const LONG width = around.right - around.left;
   Looks looks;
-  for (const ValueControl& control : ValueControls(editor))
-    if (std::find(skipped.begin(), skipped.end(), control.name) == skipped.end())
-      looks[control.name] = LookOf(ScreenPixels(control.screen));
+  for (const ValueControl& control : controls) {
+    if (std::find(skipped.begin(), skipped.end(), control.name) != skipped.end()) continue;
+    std::vector<std::uint32_t> pixels;
+    for (LONG y = control.screen.top; y < control.screen.bottom; ++y)
+      for (LONG x = control.screen.left; x < control.screen.right; ++x)
+        pixels.push_back(picture[std::size_t((y - around.top) * width + (x - around.left))]);
+    looks[control.name] = LookOf(pixels);
+  }
   return looks;
 }
 
@@ -91,10 +101,11 @@ Looks LooksNow(const EditorDriver& editor, const Names& skipped) {
 // paint comes asynchronously after the input, so the window is watched until it agrees or
 // EffectTimeout has passed.
 void ExpectLooks(const EditorDriver& editor, const Looks& marked, const Names& skipped) {
-  Looks want = LooksNow(editor, skipped);
+  const std::vector<ValueControl> controls = ValueControls(editor);
+  Looks want = LooksNow(controls, skipped);
   for (auto& [name, look] : want) look = marked.count(name) ? marked.at(name) : Look::Plain;
   Looks looks;
-  WaitUntil([&] { return (looks = LooksNow(editor, skipped)) == want; }, EffectTimeout);
+  WaitUntil([&] { return (looks = LooksNow(controls, skipped)) == want; }, EffectTimeout);
   EXPECT_EQ(looks, want);
 }
 
