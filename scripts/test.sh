@@ -34,7 +34,11 @@ status() {
 build() { cmake --preset "$1" && cmake --build --preset "$1" -j "$cores"; }
 
 native() { build native && ctest --preset native -j "$cores"; }
-fuzz() { build fuzz && ctest --preset fuzz -j "$cores"; }
+# Its subshell runs behind the Win32 build, which the Wine suites wait for.
+fuzz() {
+  renice -n 10 "$BASHPID" >/dev/null
+  build fuzz && ctest --preset fuzz -j "$cores"
+}
 
 # The attaching, reading, writing, undoing and template tests of the bundle ZIP once more on a prefix
 # that reports Windows XP.
@@ -96,10 +100,12 @@ wine_suites() {
 
 echo "== building and testing: native, fuzz and Win32 side by side (logs in $log)"
 status "$log/native" native &
+# The Win32 build and the Wine suites after it take longest: the fuzz targets and the release check yield
+# the cores to them.
 status "$log/fuzz" fuzz &
 status "$log/wine" wine_suites &
 # The committed HEAD rebuilt from two clean clones, its imports checked against Windows XP.
-status "$log/release" "$here/release-check.sh" &
+status "$log/release" nice -n 10 "$here/release-check.sh" &
 wait
 
 # report NAME LOG: one line for the part, and when it failed the output of each failed test case (or
