@@ -88,11 +88,13 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_ACTIVATE:
-      // As a dialog does: the focus leaves with the window and comes back to the same control.
+      // As a dialog does: the focus leaves with the window and comes back to the same control, or to the
+      // one a handler gave it while the window was not active, as after a box closed.
       if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();
         if (focus && IsChild(hwnd_, focus)) focus_ = focus;
       } else {
+        if (HWND wanted = controls.TakeFocusOnActivation()) focus_ = wanted;
         HWND focus = focus_ && IsWindowEnabled(focus_) ? focus_ : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
         SetFocus(focus ? focus : hwnd_);
       }
@@ -176,13 +178,9 @@ bool Form1::LibraryKey(const MSG& message) {
   return true;
 }
 
-// Once the library has filled the item on show, "保存(&S)" is what comes next. The form may get its
-// activation back from the closed dialog only after this, and then gives the focus to the control it
-// keeps for that: "保存(&S)" too.
+// Once the library has filled the item on show, "保存(&S)" is what comes next.
 void Form1::OpenItemLibrary() {
-  if (!ShowItemLibrary(hwnd_, controls, itemState)) return;
-  focus_ = controls.Window(Control::CmdSave);
-  controls.SetFocus(Control::CmdSave);
+  if (ShowItemLibrary(hwnd_, controls, itemState)) controls.SetFocus(Control::CmdSave);
 }
 
 void Form1::Label2_Click() { forumLink.Open(hwnd_); }

@@ -1,6 +1,7 @@
 #include "app/Win32Controls.h"
 
 #include <string>
+#include <utility>
 
 #include "app/ControlWindows.h"
 #include "app/Layout.h"
@@ -116,6 +117,8 @@ void Win32Controls::ApplyEnabled() {
   }
 }
 
+HWND Win32Controls::TakeFocusOnActivation() { return std::exchange(focusOnActivation_, nullptr); }
+
 void Win32Controls::SetFocus(Control control) {
   focus_ = control;
   // While drawing is held the control may still be disabled: it is enabled at the release.
@@ -126,8 +129,14 @@ void Win32Controls::ApplyFocus() {
   if (!focus_) return;
   HWND window = Window(*focus_);
   focus_.reset();
+  if (!IsWindowEnabled(window)) return;
   // The focus of a window that is not active would make it active, taking it from the one the user is in.
-  if (GetActiveWindow() != form_ || !IsWindowEnabled(window)) return;
+  // After a box or dialog the form may get its activation back only later: it is given then.
+  if (GetActiveWindow() != form_) {
+    focusOnActivation_ = window;
+    return;
+  }
+  focusOnActivation_ = nullptr;
   HWND previous = GetFocus();
   if (previous == window) return;
   if (previous && IsChild(form_, previous)) NoteChange(previous);

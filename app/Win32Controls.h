@@ -43,6 +43,8 @@ class Win32Controls : public FormControls {
   void SetEnabled(Control control, bool enabled) override;
   bool Enabled(Control control) const override;
   void SetFocus(Control control) override;
+  // The control that a handler gave the focus while the form was not active, once; nullptr for none.
+  HWND TakeFocusOnActivation();
   std::string Text(Control control) const override;
   void SetText(Control control, std::string_view text) override;
   void AddItem(Control list, std::string_view entry) override;
@@ -88,6 +90,7 @@ class Win32Controls : public FormControls {
   std::vector<RECT> changed_;  // while held: where controls changed, in the form's client coordinates
   bool captionChanged_ = false;
   std::optional<Control> focus_;  // the control to be given the focus, while drawing is held
+  HWND focusOnActivation_ = nullptr;
   std::optional<ValueMarks> marks_;
   bool highContrast_ = false;  // the system's high-contrast theme is on: no colours of our own
 };
