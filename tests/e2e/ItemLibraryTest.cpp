@@ -210,8 +210,7 @@ TEST_F(LibraryUse, AttributesAloneOntoAnAccessoryAndCtrlZTakesTheSaveBack) {
   expected[Ring] = Applied(before[Ring], {Accessory, false}, before[Sword], {Weapon, false}, true);
   EXPECT_EQ(Differences(expected, AllRecords(game)), "");
 
-  editor.KeyWith(VK_CONTROL, 'Z');
-  const auto question = editor.WaitBox();
+  const auto question = KeyForBox(editor, VK_CONTROL, 'Z');
   ASSERT_TRUE(question);
   EXPECT_EQ(question->title, UndoTitle);
   ASSERT_TRUE(editor.Press(*question, IDYES));

@@ -104,6 +104,15 @@ std::optional<Box> Press(EditorDriver& editor, Control button) {
   return editor.WaitBox();
 }
 
+std::optional<Box> KeyForBox(EditorDriver& editor, WORD modifier, WORD key) {
+  constexpr int Presses = 3;
+  for (int press = 0; press < Presses; ++press) {
+    editor.KeyWith(modifier, key);
+    if (auto box = editor.WaitBox(EffectTimeout / Presses)) return box;
+  }
+  return std::nullopt;
+}
+
 std::optional<Box> PressAndConfirm(EditorDriver& editor, Control button) {
   const auto question = Press(editor, button);
   const auto& buttons = question ? question->buttons : std::vector<int>{};

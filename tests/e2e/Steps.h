@@ -64,6 +64,10 @@ void OpenAndRead(GameDriver& game, EditorDriver& editor, int index, Pressing how
 
 // Presses a button and waits for the box it shows; nothing when none comes.
 std::optional<Box> Press(EditorDriver& editor, Control button);
+// Presses a key with a modifier (Ctrl+Z, Ctrl+L) and waits for the box it brings; nothing when none
+// comes. On a loaded machine a box that has just closed can keep the keys from the window for a moment:
+// a user who sees nothing happen presses the key again.
+std::optional<Box> KeyForBox(EditorDriver& editor, WORD modifier, WORD key);
 // Presses a template button and answers its question with Yes; the box that follows.
 std::optional<Box> PressAndConfirm(EditorDriver& editor, Control button);
 // Closes the box with OK; true when no other box follows it.

@@ -40,10 +40,7 @@ struct Undoing : testing::Test {
   }
 
   // Ctrl+Z with the focus outside the text boxes; the box it brings, if any.
-  std::optional<Box> CtrlZ() {
-    editor.KeyWith(VK_CONTROL, 'Z');
-    return editor.WaitBox(EffectTimeout);
-  }
+  std::optional<Box> CtrlZ() { return KeyForBox(editor, VK_CONTROL, 'Z'); }
 
   // Alt+Space opens the menu under the window's icon; true once it shows. On a loaded machine a window of
   // the test before that is still closing can take the foreground back and the keys with it: the user
@@ -331,8 +328,7 @@ TEST_F(UndoingAnotherItem, IsRefusedForAnotherWeaponClassAndAnotherPotionOfTheSa
     // The focus in the attribute list, outside the text boxes, while a potion stays open.
     editor.ClickAt(Control::lstItem);
     for (int answer : {IDNO, IDYES}) {
-      editor.KeyWith(VK_CONTROL, 'Z');
-      const auto question = editor.WaitBox(EffectTimeout);
+      const auto question = KeyForBox(editor, VK_CONTROL, 'Z');
       ASSERT_TRUE(question) << "no question";
       EXPECT_EQ(question->text, UndoChangedText);
       EXPECT_EQ(question->defaultButton, IDNO);
