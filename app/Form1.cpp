@@ -89,8 +89,9 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_ACTIVATE:
       // As a dialog does: the focus leaves with the window and comes back to the same control, or to the
-      // one a handler gave it while the window was not active, as after a box closed.
+      // one a handler has given it since, as after a box closed.
       if (LOWORD(wParam) == WA_INACTIVE) {
+        controls.TakeFocusOnActivation();
         HWND focus = GetFocus();
         if (focus && IsChild(hwnd_, focus)) focus_ = focus;
       } else {

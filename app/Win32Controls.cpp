@@ -130,13 +130,11 @@ void Win32Controls::ApplyFocus() {
   HWND window = Window(*focus_);
   focus_.reset();
   if (!IsWindowEnabled(window)) return;
-  // The focus of a window that is not active would make it active, taking it from the one the user is in.
-  // After a box or dialog the form may get its activation back only later: it is given then.
-  if (GetActiveWindow() != form_) {
-    focusOnActivation_ = window;
-    return;
-  }
-  focusOnActivation_ = nullptr;
+  // After a box or a dialog the form may be activated again only later, which gives the focus back to
+  // the control that had it before the box: the control given the focus since is kept for then. The
+  // focus of a window that is not active would make it active, taking it from the one the user is in.
+  focusOnActivation_ = window;
+  if (GetActiveWindow() != form_) return;
   HWND previous = GetFocus();
   if (previous == window) return;
   if (previous && IsChild(form_, previous)) NoteChange(previous);

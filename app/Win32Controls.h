@@ -43,7 +43,8 @@ class Win32Controls : public FormControls {
   void SetEnabled(Control control, bool enabled) override;
   bool Enabled(Control control) const override;
   void SetFocus(Control control) override;
-  // The control that a handler gave the focus while the form was not active, once; nullptr for none.
+  // The control that a handler last gave the focus, once; nullptr for none. The form gives it the focus
+  // when it is activated, and forgets it when it is deactivated, which keeps the control the user was in.
   HWND TakeFocusOnActivation();
   std::string Text(Control control) const override;
   void SetText(Control control, std::string_view text) override;
