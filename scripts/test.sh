@@ -17,10 +17,11 @@ cores=$(nproc)
 # The soak's edits are split over several editors running at once, and the end-to-end tests, and those
 # of the prefix that reports Windows XP, into parts that run at once, each part a GoogleTest shard in a
 # prefix and an X server of its own. Most of their time is waiting on windows, so the parts overlap well
-# where there are cores enough; a small machine runs fewer of them.
+# where there are cores enough; a small machine runs fewer of them. More at once than this, on 15 cores,
+# loaded the machine so that now and then Wine gave a window its activation back too late for a test.
 if [ "$cores" -ge 12 ]; then parts=2; elif [ "$cores" -ge 6 ]; then parts=1; else parts=0; fi
-soak_runs=${VEXMORA_SOAK_RUNS:-$((parts == 2 ? 10 : 5))}
-e2e_shards=${VEXMORA_E2E_SHARDS:-$((parts == 2 ? 4 : parts == 1 ? 2 : 1))}
+soak_runs=${VEXMORA_SOAK_RUNS:-$((parts == 2 ? 6 : 5))}
+e2e_shards=${VEXMORA_E2E_SHARDS:-$((parts == 2 ? 3 : parts == 1 ? 2 : 1))}
 xp_shards=${VEXMORA_XP_SHARDS:-$((parts == 2 ? 2 : 1))}
 
 # status LOG COMMAND...: runs COMMAND with its output in LOG and its exit status in LOG.rc.
