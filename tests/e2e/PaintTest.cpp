@@ -109,21 +109,6 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-// The window's client area as it stands drawn, row by row.
-std::vector<std::uint32_t> ClientPicture(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return PixelsOf(WindowDC(window), client);
-}
-
 class YesDialogs : public Dialogs {
  public:
   bool MsgBox(std::string_view, MessageStyle, std::string_view) override { return true; }
@@ -226,10 +211,10 @@ class PaintTest : public testing::Test {
   }
 
   void ExpectSameAsWholePaint() {
-    const std::vector<std::uint32_t> drawn = ClientPicture(host);
+    const std::vector<std::uint32_t> drawn = ClientPixels(host);
     RedrawWindow(host, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     UpdateWindow(host);
-    ExpectSamePicture(drawn, ClientPicture(host));
+    ExpectSamePicture(drawn, ClientPixels(host));
   }
 
   // Names the controls over the pixels that differ.

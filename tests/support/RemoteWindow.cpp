@@ -484,3 +484,17 @@ std::vector<std::uint32_t> PixelsOf(HDC source, const RECT& area) {
 }
 
 std::vector<std::uint32_t> ScreenPixels(const RECT& screen) { return PixelsOf(WindowDC(nullptr), screen); }
+
+std::vector<std::uint32_t> ClientPixels(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return PixelsOf(WindowDC(window), client);
+}
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}

@@ -61,3 +61,7 @@ HWND FocusOf(HWND window);                               // the focused control 
 // coordinates.
 std::vector<std::uint32_t> PixelsOf(HDC source, const RECT& area);
 std::vector<std::uint32_t> ScreenPixels(const RECT& screen);
+// The client area of a window of this process as it stands drawn, row by row.
+std::vector<std::uint32_t> ClientPixels(HWND window);
+// Handles every message waiting for this thread's windows, as a message loop would.
+void PumpMessages();

@@ -25,20 +25,6 @@ namespace {
 
 constexpr wchar_t TwinHostClass[] = L"Vexmora.PlainLists";
 
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-std::vector<std::uint32_t> ClientPixels(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return PixelsOf(WindowDC(window), client);
-}
-
 // The editor's window beside a plain window of this program's, at the screen's top-left corner, clear
 // of the editor's centred one, that holds the plain twin of one of the editor's lists.
 class PlainTwin : public testing::Test {
