@@ -319,7 +319,7 @@ struct UndoingAnotherItem : testing::Test {
 // The game gives the saved record to the other item of its pair, which holds the colour the save wrote:
 // the undo refuses and writes nothing, whether the save stays in the list or leaves it.
 TEST_F(UndoingAnotherItem, IsRefusedForAnotherWeaponClassAndAnotherPotionOfTheSameColour) {
-  for (const auto [saved, other, colour] : {std::tuple{Sword, Axe, 2}, std::tuple{PotionA, PotionB, 1}}) {
+  for (const auto& [saved, other, colour] : {std::tuple{Sword, Axe, 2}, std::tuple{PotionA, PotionB, 1}}) {
     SCOPED_TRACE(saved);
     OpenAndRead(game, editor, saved);
     SaveColour(colour);
