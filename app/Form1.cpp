@@ -78,8 +78,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == IDM_UNDO_SAVE) {
-        UndoLastSave(game, controls, dialogs);
-        controls.UpdateMarks();
+        UndoSave();
         return 0;
       }
       if ((wParam & 0xFFF0) == IDM_ITEM_LIBRARY) {
@@ -168,9 +167,14 @@ bool Form1::UndoKey(const MSG& message) {
   wchar_t className[8] = {};
   GetClassNameW(message.hwnd, className, 8);
   if (lstrcmpiW(className, L"Edit") == 0) return false;
+  UndoSave();
+  return true;
+}
+
+// An undo that finds the game ended detaches without holding the window's drawing: the marks follow after.
+void Form1::UndoSave() {
   UndoLastSave(game, controls, dialogs);
   controls.UpdateMarks();
-  return true;
 }
 
 bool Form1::LibraryKey(const MSG& message) {

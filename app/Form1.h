@@ -38,6 +38,7 @@ class Form1 {
   void Command(int id, int code);
   void PressFocusedButton();
   void AddUndoEntry();
+  void UndoSave();
   void Label2_Click();
   void OpenItemLibrary();
 
