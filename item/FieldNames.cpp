@@ -2,6 +2,7 @@
 
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
+#include "item/MessageText.h"
 
 std::string BaseStatFieldName(int slot) {
   if (!BaseStatCaption[slot].empty()) return std::string(BaseStatCaption[slot]);
@@ -14,4 +15,9 @@ std::string AttrFieldName(int index) {
 
 std::string FieldMessage(std::string_view field, std::string_view problem) {
   return std::string(field) + std::string(problem);
+}
+
+std::string KindAndClassName(std::int32_t kind, std::int32_t weaponClass) {
+  if (kind != Weapon) return std::string(KindName(kind));
+  return FillIn(WeaponWithClassText, {std::to_string(weaponClass)});
 }

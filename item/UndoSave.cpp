@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "item/FieldNames.h"
 #include "item/FieldWrites.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
@@ -77,18 +78,14 @@ bool Refused(GameSession& game, FormControls& form, Dialogs& dialogs, const Reco
   return true;
 }
 
-// The saved item as the question names it: the kind, and a weapon's class.
-std::string SavedItemName(const SavedItem& save) {
-  if (save.shape.kind != Weapon) return std::string(KindName(save.shape.kind));
-  return FillIn(WeaponWithClassText, {std::to_string(save.found.Long(WeaponClassOffset))});
-}
-
 // Asks, saying which item the save is of, what goes back and what stays, and what becomes of the item
 // on show: an undo closes it, and with it any edit not yet saved.
 bool Confirmed(const GameSession& game, const FormControls& form, Dialogs& dialogs, const SavedItem& save,
                const RecordNow& now) {
   std::string question;
-  if (save.itemBase != game.state.ItemBase) question += FillIn(UndoOtherItemText, {SavedItemName(save)});
+  if (save.itemBase != game.state.ItemBase)
+    question +=
+        FillIn(UndoOtherItemText, {KindAndClassName(save.shape.kind, save.found.Long(WeaponClassOffset))});
   question += FillIn(UndoQuestionText, {KindName(save.shape.kind), Count(now.toRestore.size())});
   if (now.changedByGame > 0) question += FillIn(UndoLeftText, {Count(now.changedByGame)});
   if (ShowsEdits(form, game.state)) question += UndoClosesEditsText;

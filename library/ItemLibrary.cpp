@@ -19,9 +19,7 @@ LibraryRow RowOf(const LibraryItem& entry) {
 
 // How the notice of an apply between items of different shapes names each: two weapons by their class.
 std::string ShapeName(std::int32_t kind, std::int32_t weaponClass, std::int32_t otherKind) {
-  if (kind == Weapon && otherKind == Weapon)
-    return FillIn(WeaponWithClassText, {std::to_string(weaponClass)});
-  return std::string(KindName(kind));
+  return otherKind == Weapon ? KindAndClassName(kind, weaponClass) : std::string(KindName(kind));
 }
 
 std::string PartsText(const ApplyOutcome& outcome) {
