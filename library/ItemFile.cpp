@@ -81,10 +81,13 @@ void AddLine(std::string& text, std::string_view key, std::string_view value) {
 
 }  // namespace
 
-std::string StoredAtText(const LocalTime& time) {
+std::string TimeText(const LocalTime& time, char timeSeparator) {
   return Padded(time.year, 4) + "-" + Padded(time.month, 2) + "-" + Padded(time.day, 2) + " " +
-         Padded(time.hour, 2) + ":" + Padded(time.minute, 2) + ":" + Padded(time.second, 2);
+         Padded(time.hour, 2) + timeSeparator + Padded(time.minute, 2) + timeSeparator +
+         Padded(time.second, 2);
 }
+
+std::string StoredAtText(const LocalTime& time) { return TimeText(time, ':'); }
 
 std::string ColourText(std::int32_t colour) {
   if (colour >= 0 && colour < std::int32_t(ColorList.size())) return std::string(ColorList[colour]);

@@ -31,7 +31,9 @@ struct StoredItem {
   ItemShape Shape() const { return {kind, kind == Weapon && IsRanged(weaponClass)}; }
 };
 
-// The stamp of StoredAtKey: year-month-day hour:minute:second, each part zero-padded.
+// year-month-day hour, minute and second between `timeSeparator`s, each part zero-padded.
+std::string TimeText(const LocalTime& time, char timeSeparator);
+// The stamp of StoredAtKey: year-month-day hour:minute:second.
 std::string StoredAtText(const LocalTime& time);
 
 // A colour as the list names it: its catalogue entry, or its number when the catalogue has none.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
 
 #include "item/ItemRecord.h"
 #include "library/ItemFile.h"
@@ -30,12 +29,6 @@ bool IsDeviceName(std::string_view name) {
                      [&](std::string_view device) { return SameFileName(stem, device); });
 }
 
-std::string Padded(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
-
 }  // namespace
 
 std::optional<std::string_view> NameProblem(std::string_view name) {
@@ -49,10 +42,9 @@ std::optional<std::string_view> NameProblem(std::string_view name) {
   return std::nullopt;
 }
 
+// No ":" in a file name.
 std::string DefaultItemName(std::int32_t kind, std::int32_t colour, const LocalTime& time) {
-  return std::string(KindName(kind)) + " " + ColourText(colour) + " " + std::to_string(time.year) + "-" +
-         Padded(time.month) + "-" + Padded(time.day) + " " + Padded(time.hour) + "-" + Padded(time.minute) +
-         "-" + Padded(time.second);
+  return std::string(KindName(kind)) + " " + ColourText(colour) + " " + TimeText(time, '-');
 }
 
 std::string ItemFileName(std::string_view name) { return std::string(name) + std::string(ItemFileExtension); }
