@@ -23,33 +23,32 @@ using InitCommonControlsExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
 // The window in twips: the label and the list at the left, the status line below, the buttons at the
 // right. Made in this order, which is the order of Tab.
 struct Part {
-  int id;
-  const wchar_t* className;
+  DialogPart place;
   std::string_view text;
-  DWORD style;
-  DWORD exStyle;
-  int left, top, width, height;
 };
 constexpr int DialogWidth = 8400;
 constexpr int DialogHeight = 5160;
 constexpr int ButtonLeft = 6540, ButtonWidth = 1740, ButtonHeight = 375;
 constexpr DWORD Button = BS_PUSHBUTTON | WS_TABSTOP;
 constexpr std::array<Part, 10> Parts = {{
-    {IDC_LIBRARY_LABEL, L"STATIC", ListLabelText, SS_LEFT, 0, 120, 120, 3000, 240},
-    {IDC_LIBRARY_LIST, WC_LISTVIEWW, "",
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_TABSTOP, WS_EX_CLIENTEDGE, 120,
-     390, 6300, 4020},
-    {IDC_LIBRARY_STORE, L"BUTTON", StoreButtonText, Button, 0, ButtonLeft, 390, ButtonWidth, ButtonHeight},
-    {IDOK, L"BUTTON", ApplyButtonText, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, ButtonLeft, 825, ButtonWidth,
-     ButtonHeight},
-    {IDC_LIBRARY_ATTRS, L"BUTTON", ApplyAttrsButtonText, Button, 0, ButtonLeft, 1260, ButtonWidth,
-     ButtonHeight},
-    {IDC_LIBRARY_RENAME, L"BUTTON", RenameButtonText, Button, 0, ButtonLeft, 1830, ButtonWidth, ButtonHeight},
-    {IDC_LIBRARY_DELETE, L"BUTTON", DeleteButtonText, Button, 0, ButtonLeft, 2265, ButtonWidth, ButtonHeight},
-    {IDC_LIBRARY_FOLDER, L"BUTTON", OpenFolderButtonText, Button, 0, ButtonLeft, 2835, ButtonWidth,
-     ButtonHeight},
-    {IDCANCEL, L"BUTTON", CloseButtonText, Button, 0, ButtonLeft, 4035, ButtonWidth, ButtonHeight},
-    {IDC_LIBRARY_STATUS, L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0, 120, 4500, 6300, 540},
+    {{IDC_LIBRARY_LABEL, L"STATIC", SS_LEFT, 0, 120, 120, 3000, 240}, ListLabelText},
+    {{IDC_LIBRARY_LIST, WC_LISTVIEWW,
+      LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_TABSTOP, WS_EX_CLIENTEDGE, 120,
+      390, 6300, 4020},
+     ""},
+    {{IDC_LIBRARY_STORE, L"BUTTON", Button, 0, ButtonLeft, 390, ButtonWidth, ButtonHeight}, StoreButtonText},
+    {{IDOK, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, ButtonLeft, 825, ButtonWidth, ButtonHeight},
+     ApplyButtonText},
+    {{IDC_LIBRARY_ATTRS, L"BUTTON", Button, 0, ButtonLeft, 1260, ButtonWidth, ButtonHeight},
+     ApplyAttrsButtonText},
+    {{IDC_LIBRARY_RENAME, L"BUTTON", Button, 0, ButtonLeft, 1830, ButtonWidth, ButtonHeight},
+     RenameButtonText},
+    {{IDC_LIBRARY_DELETE, L"BUTTON", Button, 0, ButtonLeft, 2265, ButtonWidth, ButtonHeight},
+     DeleteButtonText},
+    {{IDC_LIBRARY_FOLDER, L"BUTTON", Button, 0, ButtonLeft, 2835, ButtonWidth, ButtonHeight},
+     OpenFolderButtonText},
+    {{IDCANCEL, L"BUTTON", Button, 0, ButtonLeft, 4035, ButtonWidth, ButtonHeight}, CloseButtonText},
+    {{IDC_LIBRARY_STATUS, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, 120, 4500, 6300, 540}, ""},
 }};
 
 struct Column {
@@ -154,14 +153,8 @@ struct LibrarySession {
 bool LayOut(HWND dialog, LibrarySession& session) {
   const int dpi = SystemDpi();
   SetWindowTextW(dialog, Wide(LibraryTitle).c_str());
-  for (const Part& part : Parts) {
-    HWND window = CreateWindowExW(part.exStyle, part.className, Wide(part.text).c_str(),
-                                  WS_CHILD | WS_VISIBLE | part.style, Pixels(part.left, dpi),
-                                  Pixels(part.top, dpi), Pixels(part.width, dpi), Pixels(part.height, dpi),
-                                  dialog, reinterpret_cast<HMENU>(INT_PTR{part.id}), nullptr, nullptr);
-    if (!window) return false;
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
-  }
+  for (const Part& part : Parts)
+    if (!AddDialogPart(dialog, part.place, Wide(part.text), dpi)) return false;
   session.window.Attach(dialog);
   HWND list = session.window.List();
   SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
@@ -174,13 +167,11 @@ bool LayOut(HWND dialog, LibrarySession& session) {
     if (SendMessageW(list, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&header)) < 0) return false;
   }
   // Centred on the main window, with the client area of the layout.
-  RECT frame{0, 0, Pixels(DialogWidth, dpi), Pixels(DialogHeight, dpi)};
-  AdjustWindowRectEx(&frame, GetWindowLongW(dialog, GWL_STYLE), FALSE, GetWindowLongW(dialog, GWL_EXSTYLE));
+  const SIZE frame = DialogFrame(dialog, DialogWidth, DialogHeight, dpi);
   RECT owner{};
   GetWindowRect(GetWindow(dialog, GW_OWNER), &owner);
-  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-  SetWindowPos(dialog, nullptr, (owner.left + owner.right - width) / 2,
-               (owner.top + owner.bottom - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(dialog, nullptr, (owner.left + owner.right - frame.cx) / 2,
+               (owner.top + owner.bottom - frame.cy) / 2, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   return true;
 }
 

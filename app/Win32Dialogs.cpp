@@ -26,19 +26,13 @@ UINT MessageBoxStyle(MessageStyle style) {
 }
 
 // The input box in twips: the prompt at the upper left, OK and Cancel at the right, the field below.
-struct BoxPart {
-  int id;
-  const wchar_t* className;
-  DWORD style;
-  DWORD exStyle;
-  int left, top, width, height;
-};
 constexpr int InputBoxWidth = 4800;
 constexpr int InputBoxHeight = 1740;
-constexpr BoxPart PromptPart = {InputBoxPromptId, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, 180, 180, 3300, 900};
-constexpr BoxPart OkPart = {IDOK, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 3660, 180, 960, 345};
-constexpr BoxPart CancelPart = {IDCANCEL, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, 3660, 600, 960, 345};
-constexpr BoxPart EditPart = {
+constexpr DialogPart PromptPart = {
+    InputBoxPromptId, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, 180, 180, 3300, 900};
+constexpr DialogPart OkPart = {IDOK, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 3660, 180, 960, 345};
+constexpr DialogPart CancelPart = {IDCANCEL, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, 3660, 600, 960, 345};
+constexpr DialogPart EditPart = {
     InputBoxEditId, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 180, 1260, 4440, 300};
 // The box's upper-left corner lies this far below the main window's top edge.
 constexpr int InputBoxDrop = 500;
@@ -50,32 +44,22 @@ struct InputRequest {
   DWORD error = 0;  // why a part of the box could not be created
 };
 
-bool AddPart(HWND box, const BoxPart& part, const std::wstring& text, int dpi) {
-  HWND window = CreateWindowExW(part.exStyle, part.className, text.c_str(),
-                                WS_CHILD | WS_VISIBLE | part.style, Pixels(part.left, dpi),
-                                Pixels(part.top, dpi), Pixels(part.width, dpi), Pixels(part.height, dpi), box,
-                                reinterpret_cast<HMENU>(INT_PTR{part.id}), nullptr, nullptr);
-  if (!window) return false;
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
-  return true;
-}
-
 // False, with the system's reason in request.error, when a part cannot be created.
 bool LayOut(HWND box, InputRequest& request) {
   const int dpi = SystemDpi();
   SetWindowTextW(box, request.caption.c_str());
-  if (!AddPart(box, PromptPart, request.prompt, dpi) || !AddPart(box, OkPart, Wide(InputBoxOk), dpi) ||
-      !AddPart(box, CancelPart, Wide(InputBoxCancel), dpi) ||
-      !AddPart(box, EditPart, request.defaultText, dpi)) {
+  if (!AddDialogPart(box, PromptPart, request.prompt, dpi) ||
+      !AddDialogPart(box, OkPart, Wide(InputBoxOk), dpi) ||
+      !AddDialogPart(box, CancelPart, Wide(InputBoxCancel), dpi) ||
+      !AddDialogPart(box, EditPart, request.defaultText, dpi)) {
     request.error = GetLastError();
     return false;
   }
-  RECT frame{0, 0, Pixels(InputBoxWidth, dpi), Pixels(InputBoxHeight, dpi)};
-  AdjustWindowRectEx(&frame, GetWindowLongW(box, GWL_STYLE), FALSE, GetWindowLongW(box, GWL_EXSTYLE));
+  const SIZE frame = DialogFrame(box, InputBoxWidth, InputBoxHeight, dpi);
   RECT owner{};
   GetWindowRect(request.owner, &owner);
-  SetWindowPos(box, nullptr, owner.left, owner.top + Pixels(InputBoxDrop, dpi), frame.right - frame.left,
-               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(box, nullptr, owner.left, owner.top + Pixels(InputBoxDrop, dpi), frame.cx, frame.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   return true;
 }
 
