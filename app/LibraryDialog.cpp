@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/BareDialog.h"
+#include "app/CommonControls.h"
 #include "app/Layout.h"
 #include "app/LibraryFolder.h"
 #include "app/WideText.h"
@@ -17,8 +18,6 @@
 #include "resources/resource.h"
 
 namespace {
-
-using InitCommonControlsExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
 
 // The window in twips: the label and the list at the left, the status line below, the buttons at the
 // right. Made in this order, which is the order of Tab.
@@ -67,17 +66,12 @@ std::wstring LibraryPath() {
   return path.substr(0, path.find_last_of(L'\\') + 1) + Wide(LibraryFolderName);
 }
 
-// List views are asked for once, before the first of them; a system without the call has them anyway.
+// List views are asked for once, before the first of them.
 void InitListViews() {
   static bool done = false;
   if (done) return;
   done = true;
-  HMODULE comctl32 = LoadLibraryW(L"comctl32.dll");
-  const auto init = comctl32 ? reinterpret_cast<InitCommonControlsExFunction>(
-                                   reinterpret_cast<void*>(GetProcAddress(comctl32, "InitCommonControlsEx")))
-                             : nullptr;
-  const INITCOMMONCONTROLSEX request{sizeof request, ICC_LISTVIEW_CLASSES};
-  if (init) init(&request);
+  InitCommonControlClasses(ICC_LISTVIEW_CLASSES);
 }
 
 class Win32LibraryWindow : public LibraryWindow {

@@ -2,15 +2,13 @@
 
 #include <commctrl.h>
 
+#include "app/CommonControls.h"
 #include "app/Form1.h"
 #include "app/FormTexts.h"
 #include "app/PrepareProcess.h"
 #include "app/Win32Dialogs.h"
 
 namespace {
-
-// Looked up at run time, so that a comctl32 without it cannot keep the program from starting.
-using InitCommonControlsExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
 
 constexpr int StartFailedStatus = 1;
 
@@ -23,14 +21,7 @@ void* SystemProcedure(const wchar_t* module, const char* name) {
 }  // namespace
 
 // Asks for the common controls' extended combo boxes; a system without the call goes on without it.
-void InitXPStyles() {
-  const INITCOMMONCONTROLSEX request{sizeof request, ICC_USEREX_CLASSES};
-  HMODULE comctl32 = LoadLibraryW(L"comctl32.dll");
-  if (!comctl32) return;
-  auto init = reinterpret_cast<InitCommonControlsExFunction>(
-      reinterpret_cast<void*>(GetProcAddress(comctl32, "InitCommonControlsEx")));
-  if (init) init(&request);
-}
+void InitXPStyles() { InitCommonControlClasses(ICC_USEREX_CLASSES); }
 
 // Runs the program: shows Form1 and handles its events until it unloads. The exit status is 0, or
 // StartFailedStatus when the window could not be made, after saying why.
