@@ -100,13 +100,20 @@ bool Win32Controls::InsideEnabled(Control control) const {
   return true;
 }
 
+bool Win32Controls::StateChanges(Control control) const {
+  const bool enabled = Enabled(control) && InsideEnabled(control);
+  return enabled != (IsWindowEnabled(Window(control)) != FALSE);
+}
+
 void Win32Controls::ApplyEnabled() {
   HWND focus = GetFocus();
   for (const auto& [control, window] : windows_) {
-    const bool enabled = Enabled(control) && InsideEnabled(control);
     // Even a window that keeps its state is sent a message by EnableWindow.
-    if (enabled == (IsWindowEnabled(window) != FALSE)) continue;
-    EnableWindow(window, enabled);
+    if (!StateChanges(control)) continue;
+    EnableWindow(window, !IsWindowEnabled(window));
+    // A list draws its entries afresh for its new state, but not its scroll bar.
+    if (LayoutOf(control).kind == ControlKind::ListBox)
+      RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     NoteChange(window);
   }
   // A disabled control cannot keep the focus: it moves on in tab order, as in a dialog.
@@ -149,10 +156,13 @@ void Win32Controls::SetText(Control control, std::string_view text) {
   const std::wstring wide = Wide(text);
   // The same text again would still redraw the control and reset a box's caret.
   if (WideWindowText(window) == wide) return;
-  NoteChange(window);
+  const ControlKind kind = LayoutOf(control).kind;
+  BeforeChange(window, kind == ControlKind::TextBox ? HeldChange::Later
+                       : kind == ControlKind::Label ? HeldChange::Ground
+                                                    : HeldChange::AtOnce);
   SetWindowTextW(window, wide.c_str());
   // A label fitted to a shorter caption leaves ground to paint where it was.
-  if (LayoutOf(control).kind == ControlKind::Label) {
+  if (kind == ControlKind::Label) {
     FitCaption(control);
     NoteChange(window);
   }
@@ -172,17 +182,17 @@ LRESULT Win32Controls::ListMessage(Control list, UINT listBoxMessage, UINT combo
 
 void Win32Controls::AddItem(Control list, std::string_view entry) {
   const std::wstring text = Wide(entry);
-  NoteChange(Window(list));
+  BeforeChange(Window(list), HeldChange::AtOnce);
   ListMessage(list, LB_ADDSTRING, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void Win32Controls::RemoveItem(Control list, int index) {
-  NoteChange(Window(list));
+  BeforeChange(Window(list), HeldChange::AtOnce);
   ListMessage(list, LB_DELETESTRING, CB_DELETESTRING, index);
 }
 
 void Win32Controls::Clear(Control list) {
-  NoteChange(Window(list));
+  BeforeChange(Window(list), HeldChange::AtOnce);
   ListMessage(list, LB_RESETCONTENT, CB_RESETCONTENT);
 }
 
@@ -201,7 +211,7 @@ void Win32Controls::SetListText(Control list, int index, std::string_view entry)
   const int selected = ListIndex(list);
   const LRESULT top = ListMessage(list, LB_GETTOPINDEX, CB_GETTOPINDEX);
   const std::wstring text = Wide(entry);
-  NoteChange(Window(list));
+  BeforeChange(Window(list), HeldChange::AtOnce);
   ListMessage(list, LB_DELETESTRING, CB_DELETESTRING, index);
   ListMessage(list, LB_INSERTSTRING, CB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
   if (selected == index) SetListIndex(list, index);
@@ -216,56 +226,105 @@ void Win32Controls::SetListIndex(Control list, int index) {
   if (index < 0 || index >= ListCount(list)) index = -1;
   // A list box scrolls to the entry it is given; a drop-down list given its own entry again changes nothing.
   if (LayoutOf(list).kind == ControlKind::DropDownList && index == ListIndex(list)) return;
-  NoteChange(Window(list));
+  BeforeChange(Window(list), HeldChange::AtOnce);
   ListMessage(list, LB_SETCURSEL, CB_SETCURSEL, index);
 }
 
 void Win32Controls::SetRedraw(Control list, bool redraw) {
   HWND window = Window(list);
-  NoteChange(window);
+  BeforeChange(window, HeldChange::AtOnce);
   SendMessageW(window, WM_SETREDRAW, redraw, 0);
-  if (!redraw) return;
+  // While drawing is held, the release draws the list.
+  if (!redraw || holds_ > 0) return;
   // The list is drawn whole at once: with the marks of what it now holds.
-  if (marks_ && holds_ == 0) marks_->Update(list);
+  if (marks_) marks_->Update(list);
   RedrawWindow(window, nullptr, nullptr, FullRedraw);
 }
 
-// Every control is a child of the form, so holding the form holds them all: while the form is marked
-// not visible, what they would draw goes nowhere, and the release draws afresh where they changed. What
-// did not change is still on the screen as it was. The style is changed itself rather than through
-// WM_SETREDRAW, which would also drop what was still waiting to be painted, such as the buttons that the
-// click moved the focus between: the release paints that too.
-void Win32Controls::HoldDrawing() {
-  // A form not shown yet draws nothing anyway, and the release would mark it visible.
-  if (holds_++ == 0 && IsWindowVisible(form_)) {
-    TakeContexts();
-    SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) & ~WS_VISIBLE);
-    formHeld_ = true;
-  }
-}
+// While drawing is held, the controls change without drawing anything in between, and the release
+// draws each changed control once, as it then is. Most controls can be left to themselves: a box only
+// marks itself to be painted when its text changes, and a control whose enabled state changes at the
+// release draws itself then. A control that would draw at once, such as a list being filled or a check
+// box, is marked not visible itself until the release (HoldWindow). Only a label changes its size as
+// well, leaving ground for the form to paint: then the whole form is held (HoldForm).
+void Win32Controls::HoldDrawing() { ++holds_; }
 
 void Win32Controls::ReleaseDrawing() {
   if (--holds_ > 0) return;
+  if (formHeld_) {
+    ApplyEnabled();
+    ApplyFocus();
+    UpdateMarks();
+    ShowHeldWindows();
+    formHeld_ = false;
+    SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) | WS_VISIBLE);
+    heldContexts_.clear();
+    PaintChanges();
+    return;
+  }
+  UpdateMarks();
+  // The windows held are shown before the states change, so that a frame that draws itself then draws
+  // around them, not over them. A control that loses the focus and its state draws at each of the two:
+  // it is held until both are done.
+  ShowHeldWindows();
+  if (const auto focused = ControlOf(GetFocus()); focused && StateChanges(*focused))
+    HoldWindow(Window(*focused));
   ApplyEnabled();
   ApplyFocus();
-  UpdateMarks();
-  if (!formHeld_) return;
-  formHeld_ = false;
-  SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) | WS_VISIBLE);
-  heldContexts_.clear();
-  PaintChanges();
+  ShowHeldWindows();
+  changed_.clear();
+  RedrawWindow(form_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-// When the form's visibility changes, Wine lets go of the device context that the form and each control
-// keep from their last paint, at three calls to its server each; a context in use is only marked out of
-// date, at one call when it is taken. So the hold takes them all for the length of the two changes.
+void Win32Controls::BeforeChange(HWND window, HeldChange change) {
+  if (holds_ == 0) return;
+  NoteChange(window);
+  // What cannot be seen draws nothing, and the form held holds everything.
+  if (formHeld_ || change == HeldChange::Later || !IsWindowVisible(window)) return;
+  if (change == HeldChange::Ground)
+    HoldForm();
+  else
+    HoldWindow(window);
+}
+
+// Marking a window not visible, as WM_SETREDRAW does, rather than sending that message: it would also
+// drop what was still waiting to be painted, such as the buttons that the click moved the focus between.
+// What the window showed stays on the screen until the release draws it afresh.
+void Win32Controls::HoldWindow(HWND window) {
+  for (const HeldWindow& held : heldWindows_)
+    if (held.window == window) return;
+  heldWindows_.push_back({window, std::make_unique<WindowDC>(window)});
+  SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) & ~WS_VISIBLE);
+}
+
+void Win32Controls::ShowHeldWindows() {
+  for (const HeldWindow& held : heldWindows_) {
+    SetWindowLongW(held.window, GWL_STYLE, GetWindowLongW(held.window, GWL_STYLE) | WS_VISIBLE);
+    // A control about to take another state draws itself afresh then, with all that changed.
+    if (!StateChanges(*ControlOf(held.window)))
+      RedrawWindow(held.window, nullptr, nullptr, FullRedraw & ~RDW_UPDATENOW);
+  }
+  heldWindows_.clear();
+}
+
+// Every control is a child of the form, so holding the form holds them all: the release draws afresh
+// where they changed.
+void Win32Controls::HoldForm() {
+  TakeContexts();
+  SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) & ~WS_VISIBLE);
+  formHeld_ = true;
+}
+
+// When a window's visibility changes, Wine lets go of the device context that it and each window inside
+// it keep from their last paint, at three calls to its server each; a context in use is only marked out
+// of date, at one call when it is taken. So a hold takes them for the length of the two changes.
 void Win32Controls::TakeContexts() {
   heldContexts_.push_back(std::make_unique<WindowDC>(form_));
   for (const auto& [control, window] : windows_) heldContexts_.push_back(std::make_unique<WindowDC>(window));
 }
 
 void Win32Controls::NoteChange(HWND window, const RECT* part) {
-  if (!formHeld_) return;
+  if (holds_ == 0 && !formHeld_) return;
   RECT place{};
   if (part) {
     place = *part;
@@ -297,7 +356,7 @@ CheckState Win32Controls::Check(Control box) const {
 
 void Win32Controls::SetCheck(Control box, CheckState state) {
   if (Check(box) == state) return;
-  NoteChange(Window(box));
+  BeforeChange(Window(box), HeldChange::AtOnce);
   SendMessageW(Window(box), BM_SETCHECK, WPARAM(state), 0);
 }
 

@@ -68,12 +68,20 @@ class Win32Controls : public FormControls {
   LRESULT ListMessage(Control list, UINT listBoxMessage, UINT comboBoxMessage, WPARAM wParam = 0,
                       LPARAM lParam = 0) const;
   bool InsideEnabled(Control control) const;  // every container around it is enabled
+  bool StateChanges(Control control) const;   // its window is yet to take the state it is given
   void ApplyEnabled();
   void ApplyFocus();
   void FitCaption(Control label);
+  // How a change of a control shows while drawing is held: only at the next paint, at once, or leaving
+  // the form's ground to paint too.
+  enum class HeldChange { Later, AtOnce, Ground };
+  void BeforeChange(HWND window, HeldChange change);
+  void HoldWindow(HWND window);
+  void ShowHeldWindows();
+  void HoldForm();
   void TakeContexts();
-  // While the form is held: notes where `window`, or the part of it, is now, so that the release paints
-  // it there.
+  // While drawing is held: notes where `window`, or the part of it, is now, so that the release paints
+  // it there if the form is held.
   void NoteChange(HWND window, const RECT* part = nullptr);
   void PaintChanges();
   std::optional<Control> ControlOf(HWND window) const;
@@ -86,8 +94,13 @@ class Win32Controls : public FormControls {
   std::map<Control, HWND> windows_;
   std::map<Control, bool> enabled_;
   int holds_ = 0;
+  struct HeldWindow {
+    HWND window;
+    std::unique_ptr<WindowDC> context;
+  };
+  std::vector<HeldWindow> heldWindows_;                  // controls marked not visible, with their contexts
   bool formHeld_ = false;                                // the form marked not visible
-  std::vector<std::unique_ptr<WindowDC>> heldContexts_;  // while held: every control's, and the form's
+  std::vector<std::unique_ptr<WindowDC>> heldContexts_;  // while the form is held: every control's, and its
   std::vector<RECT> changed_;  // while held: where controls changed, in the form's client coordinates
   bool captionChanged_ = false;
   std::optional<Control> focus_;  // the control to be given the focus, while drawing is held

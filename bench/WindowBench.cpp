@@ -33,8 +33,8 @@ constexpr double PaintedGoal = 1.25;
 constexpr int BowRecord = 0;
 
 // What lstItem goes through while it is filled, seen from a subclass of the list. Drawing shows as paint
-// messages, and as the scroll bar changing, which the list draws at once. The handler also holds the
-// drawing of the whole window, during which the list cannot be seen.
+// messages, and as the scroll bar changing, which the list draws at once. The handler also marks the list
+// not visible while it fills it, during which the list cannot be seen.
 struct ListWatch {
   WNDPROC original = nullptr;
   bool frozen = false;  // between WM_SETREDRAW FALSE and TRUE

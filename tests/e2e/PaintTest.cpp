@@ -65,8 +65,9 @@ bool Changes(UINT message) {
   }
 }
 
-// A control draws in its paint messages, and asks its parent for colours whenever it draws, also outside
-// them. Drawing counts only while the control can be seen.
+// A control draws in its paint messages, and asks its parent for colours whenever it draws, also when it
+// draws at once outside them, as a label does when it is enabled. Drawing counts only while the control
+// can be seen.
 bool Draws(UINT message) { return message == WM_PAINT || message == WM_NCPAINT || message == WM_ERASEBKGND; }
 bool AsksColours(UINT message) {
   return message == WM_CTLCOLORBTN || message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX ||
@@ -75,29 +76,37 @@ bool AsksColours(UINT message) {
 
 struct Record {
   int step = 0;
-  int lastChange = 0;
   std::map<HWND, int> changes;
+  std::map<HWND, int> lastChange;          // the step of each control's last change
   std::map<HWND, std::vector<int>> draws;  // the steps at which each control drew
-  std::map<HWND, int> paints;              // WM_PAINT
+  std::map<HWND, int> drawings;            // WM_PAINT, and each drawing outside a paint message
 };
 Record record;
 std::map<HWND, WNDPROC> originals;
+std::map<HWND, int> painting;  // paint messages of each control under way
 // The controls of the test's host window, which answers their messages as Form1 does.
 Win32Controls* hosted = nullptr;
 
 void NoteDraw(HWND control, UINT message) {
   if (!IsWindowVisible(control)) return;
   record.draws[control].push_back(++record.step);
-  if (message == WM_PAINT) ++record.paints[control];
+  if (message == WM_PAINT || (AsksColours(message) && painting[control] == 0)) ++record.drawings[control];
 }
 
 LRESULT CALLBACK WatchControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (Draws(message)) NoteDraw(control, message);
-  const LRESULT result = CallWindowProcW(originals.at(control), control, message, wParam, lParam);
+  // A control may draw inside the message that changes it, as a label being enabled does, once its
+  // state has changed.
   if (Changes(message)) {
-    record.lastChange = ++record.step;
+    record.lastChange[control] = ++record.step;
     ++record.changes[control];
   }
+  const bool draws = Draws(message);
+  if (draws) {
+    NoteDraw(control, message);
+    ++painting[control];
+  }
+  const LRESULT result = CallWindowProcW(originals.at(control), control, message, wParam, lParam);
+  if (draws) --painting[control];
   return result;
 }
 
@@ -166,9 +175,9 @@ class PaintTest : public testing::Test {
   void Read() { CmdRead_Click(session, controls, dialogs); }
   void Save() { CmdSave_Click(session, controls, dialogs); }
 
-  // Runs `press` as the window's message loop would and checks how the window drew: nothing while it
-  // changed, and once the handler has returned, every changed control drawn once, none twice, and the
-  // whole window as a paint of all of it draws it. Returns what the press drew.
+  // Runs `press` as the window's message loop would and checks how the window drew: no control before its
+  // last change, and once the handler has returned, every changed control drawn once, none twice, and
+  // the whole window as a paint of all of it draws it. Returns what the press drew.
   Record ExpectDrawnOnce(const std::function<void()>& press, Control mustChange) {
     PumpMessages();
     record = {};
@@ -180,11 +189,11 @@ class PaintTest : public testing::Test {
     for (const auto& [window, name] : names) {
       if (!IsWindowVisible(window)) continue;
       for (int step : record.draws[window])
-        EXPECT_GT(step, returned.lastChange) << name << " drew while the window was still changing";
+        EXPECT_GT(step, returned.lastChange[window]) << name << " drew while it was still changing";
       if (returned.changes.count(window)) {
-        EXPECT_EQ(returned.paints[window], 1) << name << " changed, painted when the handler returned";
+        EXPECT_EQ(returned.drawings[window], 1) << name << " changed, drawn when the handler returned";
       }
-      EXPECT_LE(record.paints[window], 1) << name << " painted twice";
+      EXPECT_LE(record.drawings[window], 1) << name << " drawn twice";
     }
     ExpectSameAsWholePaint();
     return drew;
@@ -206,7 +215,7 @@ class PaintTest : public testing::Test {
     SendMessageW(controls.Window(box), WM_CHAR, typed, 0);
     PumpMessages();
     for (const auto& [window, name] : names)
-      EXPECT_EQ(record.paints[window], window == controls.Window(box) ? 1 : 0) << name << " painted";
+      EXPECT_EQ(record.drawings[window], window == controls.Window(box) ? 1 : 0) << name << " drawn";
     ExpectSameAsWholePaint();
   }
 
@@ -257,6 +266,29 @@ TEST_F(PaintTest, AReadAfterASaveDrawsTheReopenedFrameOnce) {
   Read();
   Save();
   ExpectDrawnOnce([&] { Read(); }, txtItemNum(0));
+}
+
+// The game changed the item after the save: the drop-down list and the check box change with the frame
+// that opens again, and a caption that grows draws the ground it leaves too.
+TEST_F(PaintTest, AReadOfAChangedItemAfterASaveDrawsTheReopenedFrameOnce) {
+  const std::uint32_t bow = game.Records().at(BowRecord);
+  const auto write = [&](std::int32_t offset, std::int32_t value) {
+    game.WriteBytes(bow + offset, {std::uint8_t(value), 0, 0, 0});
+  };
+  const auto another = [&](std::int32_t offset, std::int32_t count) {
+    write(offset, (game.ReadLong(bow + offset) + 1) % count);
+  };
+  for (const auto& [change, mustChange] : {std::pair{std::function<void()>([&] {
+                                                       another(ColorIndexOffset, 2);
+                                                       another(ArrowPierceOffset, 2);
+                                                     }),
+                                                     Control::ckBow},
+                                           {[&] { write(ItemKindOffset, SpecialItem); }, Label1(0)}}) {
+    Read();
+    Save();
+    change();
+    ExpectDrawnOnce([&] { Read(); }, mustChange);
+  }
 }
 
 // The frame stays enabled: only the values and the arrow frame change.
