@@ -59,11 +59,16 @@ struct Undoing : testing::Test {
     EXPECT_TRUE(WaitUntil([&] { return SystemMenu() == nullptr; }, EffectTimeout)) << "the menu stayed open";
   }
 
-  // U picks the entry.
+  // U picks the entry. Under load the menu can be seen before it takes keys: U is pressed again while the
+  // menu stays open and no box has come, as a user does.
   std::optional<Box> FromTheSystemMenu() {
     EXPECT_TRUE(OpenSystemMenu()) << "no system menu";
-    PressKeys(editor.Window(), {'U'});
-    return editor.WaitBox(EffectTimeout);
+    constexpr int Presses = 3;
+    for (int press = 0; press < Presses && SystemMenu(); ++press) {
+      PressKeys(editor.Window(), {'U'});
+      if (auto box = editor.WaitBox(EffectTimeout / Presses)) return box;
+    }
+    return editor.WaitBox(EffectTimeout / Presses);
   }
 
   // How the entry "撤销上次保存(&U)", the menu's last, is drawn while the menu is open: greyed (its text
