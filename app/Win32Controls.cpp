@@ -105,6 +105,12 @@ bool Win32Controls::StateChanges(Control control) const {
   return enabled != (IsWindowEnabled(Window(control)) != FALSE);
 }
 
+bool Win32Controls::FrameChanges(Control control) const {
+  for (auto container = ContainerOf(control); container; container = ContainerOf(*container))
+    if (StateChanges(*container)) return true;
+  return false;
+}
+
 void Win32Controls::ApplyEnabled() {
   HWND focus = GetFocus();
   for (const auto& [control, window] : windows_) {
@@ -251,6 +257,11 @@ void Win32Controls::HoldDrawing() { ++holds_; }
 
 void Win32Controls::ReleaseDrawing() {
   if (--holds_ > 0) return;
+  // A control that loses the focus and its state draws at each of the two: it is held until both are
+  // done. A frame around it that changes its state too would draw over it meanwhile: then the form is.
+  const auto focused = ControlOf(GetFocus());
+  const bool focusedChanges = focused && StateChanges(*focused) && IsWindowVisible(Window(*focused));
+  if (focusedChanges && !formHeld_ && FrameChanges(*focused)) HoldForm();
   if (formHeld_) {
     ApplyEnabled();
     ApplyFocus();
@@ -264,11 +275,9 @@ void Win32Controls::ReleaseDrawing() {
   }
   UpdateMarks();
   // The windows held are shown before the states change, so that a frame that draws itself then draws
-  // around them, not over them. A control that loses the focus and its state draws at each of the two:
-  // it is held until both are done.
+  // around them, not over them.
   ShowHeldWindows();
-  if (const auto focused = ControlOf(GetFocus()); focused && StateChanges(*focused))
-    HoldWindow(Window(*focused));
+  if (focusedChanges) HoldWindow(Window(*focused));
   ApplyEnabled();
   ApplyFocus();
   ShowHeldWindows();

@@ -69,6 +69,7 @@ class Win32Controls : public FormControls {
                       LPARAM lParam = 0) const;
   bool InsideEnabled(Control control) const;  // every container around it is enabled
   bool StateChanges(Control control) const;   // its window is yet to take the state it is given
+  bool FrameChanges(Control control) const;   // so is a container around it
   void ApplyEnabled();
   void ApplyFocus();
   void FitCaption(Control label);

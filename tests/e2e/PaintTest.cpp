@@ -80,10 +80,12 @@ struct Record {
   std::map<HWND, int> lastChange;          // the step of each control's last change
   std::map<HWND, std::vector<int>> draws;  // the steps at which each control drew
   std::map<HWND, int> drawings;            // WM_PAINT, and each drawing outside a paint message
+  std::map<HWND, int> drawnOver;           // a frame's drawings while a control inside it was not shown
 };
 Record record;
 std::map<HWND, WNDPROC> originals;
-std::map<HWND, int> painting;  // paint messages of each control under way
+std::map<HWND, std::vector<HWND>> frameContents;  // each frame's controls that are shown
+std::map<HWND, int> painting;                     // paint messages of each control under way
 // The controls of the test's host window, which answers their messages as Form1 does.
 Win32Controls* hosted = nullptr;
 
@@ -91,6 +93,8 @@ void NoteDraw(HWND control, UINT message) {
   if (!IsWindowVisible(control)) return;
   record.draws[control].push_back(++record.step);
   if (message == WM_PAINT || (AsksColours(message) && painting[control] == 0)) ++record.drawings[control];
+  // A frame draws the window's ground over whatever inside it is not shown.
+  for (HWND inside : frameContents[control]) record.drawnOver[control] += !IsWindowVisible(inside);
 }
 
 LRESULT CALLBACK WatchControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -156,9 +160,13 @@ class PaintTest : public testing::Test {
     ShowWindow(host, SW_SHOWNOACTIVATE);
     UpdateWindow(host);
     originals.clear();
+    frameContents.clear();
     for (const ControlLayout& row : FormLayout()) {
       HWND window = controls.Window(row.control);
       names[window] = row.name;
+      if (!row.hidden)
+        for (auto frame = ContainerOf(row.control); frame; frame = ContainerOf(*frame))
+          frameContents[controls.Window(*frame)].push_back(window);
       originals[window] = reinterpret_cast<WNDPROC>(
           SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchControl)));
     }
@@ -194,6 +202,7 @@ class PaintTest : public testing::Test {
         EXPECT_EQ(returned.drawings[window], 1) << name << " changed, drawn when the handler returned";
       }
       EXPECT_LE(record.drawings[window], 1) << name << " drawn twice";
+      EXPECT_EQ(record.drawnOver[window], 0) << name << " drew over a control inside it that was held";
     }
     ExpectSameAsWholePaint();
     return drew;
@@ -325,6 +334,16 @@ TEST_F(PaintTest, TheSavesDisablingDrawsTheControlTheFocusMovesTo) {
   PumpMessages();
   ExpectDrawnOnce([&] { Save(); }, Control::CmdSave);
   EXPECT_NE(GetFocus(), controls.Window(Control::CmdSave));
+}
+
+// The focus is in a box of the frame that closes: the box and the frame both change.
+TEST_F(PaintTest, TheSavesDisablingDrawsOnceWithTheFocusInsideTheFrame) {
+  Read();
+  SetActiveWindow(host);
+  SetFocus(controls.Window(txtItemNum(0)));
+  PumpMessages();
+  ExpectDrawnOnce([&] { Save(); }, Control::CmdSave);
+  EXPECT_NE(GetFocus(), controls.Window(txtItemNum(0)));
 }
 
 // The access key that starts a read moves the focus and the default button as the dialog keys do, and the
