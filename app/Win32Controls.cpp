@@ -35,6 +35,12 @@ class CaptionMeasure {
   const SelectedObject selected_;
 };
 
+// Marks a window visible or not as WM_SETREDRAW does, by its style alone: nothing is drawn or erased.
+void MarkVisible(HWND window, bool visible) {
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  SetWindowLongW(window, GWL_STYLE, visible ? style | WS_VISIBLE : style & ~WS_VISIBLE);
+}
+
 bool HighContrastOn() {
   HIGHCONTRASTW theme{};
   theme.cbSize = sizeof theme;
@@ -268,7 +274,7 @@ void Win32Controls::ReleaseDrawing() {
     UpdateMarks();
     ShowHeldWindows();
     formHeld_ = false;
-    SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) | WS_VISIBLE);
+    MarkVisible(form_, true);
     heldContexts_.clear();
     PaintChanges();
     return;
@@ -303,12 +309,12 @@ void Win32Controls::HoldWindow(HWND window) {
   for (const HeldWindow& held : heldWindows_)
     if (held.window == window) return;
   heldWindows_.push_back({window, std::make_unique<WindowDC>(window)});
-  SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) & ~WS_VISIBLE);
+  MarkVisible(window, false);
 }
 
 void Win32Controls::ShowHeldWindows() {
   for (const HeldWindow& held : heldWindows_) {
-    SetWindowLongW(held.window, GWL_STYLE, GetWindowLongW(held.window, GWL_STYLE) | WS_VISIBLE);
+    MarkVisible(held.window, true);
     // A control about to take another state draws itself afresh then, with all that changed.
     if (!StateChanges(*ControlOf(held.window)))
       RedrawWindow(held.window, nullptr, nullptr, FullRedraw & ~RDW_UPDATENOW);
@@ -320,7 +326,7 @@ void Win32Controls::ShowHeldWindows() {
 // where they changed.
 void Win32Controls::HoldForm() {
   TakeContexts();
-  SetWindowLongW(form_, GWL_STYLE, GetWindowLongW(form_, GWL_STYLE) & ~WS_VISIBLE);
+  MarkVisible(form_, false);
   formHeld_ = true;
 }
 
