@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/FormEvents.h"
+#include "app/FormFrame.h"
 #include "app/Layout.h"
 #include "app/ProfileFiles.h"
 #include "app/ScopedGdi.h"
@@ -136,15 +137,7 @@ class PaintTest : public testing::Test {
     game.SetSlot(game.Records().at(BowRecord));
     if (AttachGame(platform, hGameProcess) != AttachResult::Attached)
       throw std::runtime_error("cannot attach to the stand-in game");
-    static const bool registered = [] {
-      WNDCLASSEXW windowClass{};
-      windowClass.cbSize = sizeof windowClass;
-      windowClass.lpfnWndProc = HostProc;
-      windowClass.hInstance = GetModuleHandleW(nullptr);
-      windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-      windowClass.lpszClassName = HostClass;
-      return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered = RegisterFormFrameClass(GetModuleHandleW(nullptr), HostClass, HostProc);
     if (!registered) throw std::runtime_error("cannot register the host window's class");
     const int dpi = SystemDpi();
     host = CreateWindowExW(0, HostClass, L"PaintTest", WS_OVERLAPPED | WS_CAPTION, 0, 0,

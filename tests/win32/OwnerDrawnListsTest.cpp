@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ControlWindows.h"
+#include "app/FormFrame.h"
 #include "app/Layout.h"
 #include "app/ScopedGdi.h"
 #include "app/WideText.h"
@@ -31,15 +32,8 @@ class PlainTwin : public testing::Test {
  protected:
   PlainTwin() {
     if (!controls.Active() || !form.Shown()) throw std::runtime_error("cannot show the editor's window");
-    static const bool registered = [] {
-      WNDCLASSEXW windowClass{};
-      windowClass.cbSize = sizeof windowClass;
-      windowClass.lpfnWndProc = DefWindowProcW;
-      windowClass.hInstance = GetModuleHandleW(nullptr);
-      windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-      windowClass.lpszClassName = TwinHostClass;
-      return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered =
+        RegisterFormFrameClass(GetModuleHandleW(nullptr), TwinHostClass, DefWindowProcW);
     host = CreateWindowExW(0, TwinHostClass, L"PlainLists", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
                            nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!registered || !host) throw std::runtime_error("cannot show the plain lists' window");
