@@ -59,16 +59,18 @@ struct Undoing : testing::Test {
     EXPECT_TRUE(WaitUntil([&] { return SystemMenu() == nullptr; }, EffectTimeout)) << "the menu stayed open";
   }
 
-  // U picks the entry. Under load the menu can be seen before it takes keys: U is pressed again while the
-  // menu stays open and no box has come, as a user does.
+  // U picks the entry. Under load the menu can be seen before it takes keys, or close again with the key
+  // lost: as a user does, U is pressed again while no box has come, the menu opened again first when it
+  // has closed.
   std::optional<Box> FromTheSystemMenu() {
     EXPECT_TRUE(OpenSystemMenu()) << "no system menu";
     constexpr int Presses = 3;
-    for (int press = 0; press < Presses && SystemMenu(); ++press) {
+    for (int press = 0; press < Presses; ++press) {
+      if (!SystemMenu() && !OpenSystemMenu()) break;
       PressKeys(editor.Window(), {'U'});
       if (auto box = editor.WaitBox(EffectTimeout / Presses)) return box;
     }
-    return editor.WaitBox(EffectTimeout / Presses);
+    return std::nullopt;
   }
 
   // How the entry "撤销上次保存(&U)", the menu's last, is drawn while the menu is open: greyed (its text
