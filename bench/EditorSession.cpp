@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench/Timing.h"
-#include "game/GameMessages.h"
+#include "item/GameMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "support/RemoteWindow.h"

@@ -4,8 +4,8 @@
 // that only ends the program when the window goes.
 #include <windows.h>
 
-#include "app/FormFrame.h"
-#include "app/Win32Metrics.h"
+#include "app/win32/FormFrame.h"
+#include "app/win32/Win32Metrics.h"
 
 namespace frame_window {
 

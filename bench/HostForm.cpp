@@ -3,8 +3,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/FormFrame.h"
-#include "app/Win32Metrics.h"
+#include "app/win32/FormFrame.h"
+#include "app/win32/Win32Metrics.h"
 #include "bench/Catalogues.h"
 #include "bench/Timing.h"
 

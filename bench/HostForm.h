@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/Win32Controls.h"
+#include "app/win32/Win32Controls.h"
 
 // A window of this process with Form1's frame and Form1's controls, created as the editor creates them,
 // the three drop-down lists filled as start-up fills them, and shown. Its window procedure hands the

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/LibraryDialog.h"
-#include "app/LibraryFolder.h"
-#include "app/WideText.h"
+#include "app/win32/LibraryDialog.h"
+#include "app/win32/LibraryFolder.h"
+#include "app/win32/WideText.h"
 #include "bench/Figures.h"
 #include "bench/HostForm.h"
 #include "bench/Sections.h"

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/StoredControls.h"
-#include "app/ValueMarks.h"
+#include "app/form/StoredControls.h"
+#include "app/form/ValueMarks.h"
+#include "base/TextToLong.h"
 #include "bench/Catalogues.h"
 #include "bench/Edits.h"
 #include "bench/Figures.h"
 #include "bench/QuietDialogs.h"
 #include "bench/TransferPlan.h"
 #include "game/Hook.h"
-#include "game/TextToLong.h"
 #include "item/AttrEntry.h"
 #include "item/ItemMessages.h"
 #include "item/ItemReading.h"

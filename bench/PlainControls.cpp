@@ -6,11 +6,11 @@
 
 #include <commctrl.h>
 
-#include "app/ControlWindows.h"
-#include "app/Layout.h"
-#include "app/WideText.h"
-#include "app/Win32Controls.h"
-#include "app/Win32Metrics.h"
+#include "app/form/Layout.h"
+#include "app/win32/ControlWindows.h"
+#include "app/win32/WideText.h"
+#include "app/win32/Win32Controls.h"
+#include "app/win32/Win32Metrics.h"
 #include "bench/FrameWindow.h"
 #include "item/ItemRecord.h"
 

@@ -1,9 +1,9 @@
 #include "bench/PlainForm.h"
 
-#include "app/Layout.h"
-#include "app/ScopedGdi.h"
-#include "app/WideText.h"
-#include "app/Win32Metrics.h"
+#include "app/form/Layout.h"
+#include "app/win32/ScopedGdi.h"
+#include "app/win32/WideText.h"
+#include "app/win32/Win32Metrics.h"
 #include "bench/Timing.h"
 #include "game/Hook.h"
 #include "item/ItemRecord.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WideText.h"
+#include "app/win32/WideText.h"
 #include "bench/Figures.h"
 #include "bench/Sections.h"
 #include "bench/Timing.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StoredControls.h"
+#include "app/form/StoredControls.h"
 #include "bench/BareTransfers.h"
 #include "bench/Catalogues.h"
 #include "bench/Edits.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WideText.h"
+#include "app/win32/WideText.h"
 #include "bench/BareTransfers.h"
 #include "bench/EditorSession.h"
 #include "bench/Figures.h"

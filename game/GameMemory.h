@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/RunTimeError.h"
+#include "base/RunTimeError.h"
 
 // A 32-bit address in the game's address space, summed as a signed integer.
 using GameAddress = std::int32_t;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/TextToLong.h"
 #include "game/SuspendedGame.h"
-#include "game/TextToLong.h"
 
 namespace {
 

@@ -6,9 +6,18 @@
 
 #include <string>
 
+#include "base/UniqueHandle.h"
+
 namespace {
 
 HANDLE AsHandle(PlatformHandle handle) { return reinterpret_cast<HANDLE>(handle); }
+
+// A snapshot of the system's threads.
+struct SnapshotKind {
+  using Handle = HANDLE;
+  static Handle Empty() { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle handle) { ::CloseHandle(handle); }
+};
 
 // How long the game's threads run on between two attempts to find none of them in the patch.
 constexpr DWORD PauseMilliseconds = 5;
@@ -43,8 +52,8 @@ bool Win32GamePlatform::ProcessEnded(PlatformHandle process) {
 std::optional<std::vector<std::uint32_t>> Win32GamePlatform::ThreadIds(PlatformHandle process) {
   const DWORD processId = GetProcessId(AsHandle(process));
   if (processId == 0) return std::nullopt;
-  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return std::nullopt;
+  const UniqueHandle<SnapshotKind> snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  if (!snapshot.Valid()) return std::nullopt;
   std::vector<std::uint32_t> ids;
   THREADENTRY32 entry{};
   entry.dwSize = sizeof entry;
@@ -52,9 +61,7 @@ std::optional<std::vector<std::uint32_t>> Win32GamePlatform::ThreadIds(PlatformH
     if (entry.th32OwnerProcessID == processId) ids.push_back(entry.th32ThreadID);
   }
   // The list ends with ERROR_NO_MORE_FILES; any other error leaves it incomplete.
-  const bool complete = GetLastError() == ERROR_NO_MORE_FILES;
-  ::CloseHandle(snapshot);
-  if (!complete) return std::nullopt;
+  if (GetLastError() != ERROR_NO_MORE_FILES) return std::nullopt;
   return ids;
 }
 

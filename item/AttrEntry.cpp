@@ -1,6 +1,6 @@
 #include "item/AttrEntry.h"
 
-#include "game/TextToLong.h"
+#include "base/TextToLong.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 

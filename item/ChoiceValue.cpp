@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/TextToLong.h"
+#include "base/TextToLong.h"
 
 namespace {
 

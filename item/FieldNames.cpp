@@ -1,8 +1,8 @@
 #include "item/FieldNames.h"
 
+#include "base/MessageText.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
-#include "item/MessageText.h"
 
 std::string BaseStatFieldName(int slot) {
   if (!BaseStatCaption[slot].empty()) return std::string(BaseStatCaption[slot]);

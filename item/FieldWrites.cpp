@@ -1,9 +1,9 @@
 #include "item/FieldWrites.h"
 
+#include "base/MessageText.h"
 #include "item/FieldNames.h"
 #include "item/ItemFields.h"
 #include "item/ItemMessages.h"
-#include "item/MessageText.h"
 
 WriteOutcome WriteFields(GameMemory& memory, const std::vector<const FieldChange*>& fields,
                          WriteDirection direction) {

@@ -1,8 +1,8 @@
 #include "item/GameSession.h"
 
-#include "game/CmdInit.h"
-#include "game/DetachGame.h"
-#include "game/GameMessages.h"
+#include "item/CmdInit.h"
+#include "item/DetachGame.h"
+#include "item/GameMessages.h"
 
 void AttachNewGame(GameSession& game, FormControls& form, Dialogs& dialogs) {
   game.history.Clear();

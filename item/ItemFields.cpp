@@ -1,6 +1,6 @@
 #include "item/ItemFields.h"
 
-#include "game/TextToLong.h"
+#include "base/TextToLong.h"
 #include "item/AttrEntry.h"
 #include "item/ChoiceValue.h"
 #include "item/FieldNames.h"

@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "base/RunTimeError.h"
 #include "game/Hook.h"
-#include "game/RunTimeError.h"
 
 namespace {
 

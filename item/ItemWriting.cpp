@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/RunTimeError.h"
+#include "base/RunTimeError.h"
 #include "item/FieldNames.h"
 #include "item/FieldWrites.h"
 #include "item/ItemFields.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "base/MessageText.h"
 #include "item/FieldNames.h"
 #include "item/FieldWrites.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "item/ItemWriting.h"
-#include "item/MessageText.h"
 #include "item/ValueChanges.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "item/ValueChanges.h"
 
-#include "game/RunTimeError.h"
+#include "base/RunTimeError.h"
 
 ValueState StateOnShow(const FormControls& form, const ItemState& state, const ItemField& field) {
   const auto& read = state.asRead[field.id];

@@ -1,14 +1,14 @@
 #include "library/ItemFile.h"
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
 
-#include "game/RunTimeError.h"
-#include "game/TextToLong.h"
+#include "base/CaseFolding.h"
+#include "base/RunTimeError.h"
+#include "base/TextToLong.h"
 
 namespace {
 
@@ -23,21 +23,14 @@ std::string_view Trimmed(std::string_view text) {
 // Where ParseItemFile keeps the value of each key a file may hold: each field's, then the file's own.
 enum FileSlot { VersionSlot = FieldCount, KindSlot, WeaponClassSlot, StoredAtSlot, SlotCount };
 
-// Key names are ASCII and compare without regard to case, as the profile functions compare them.
-std::string Lowered(std::string_view key) {
-  std::string lowered(key);
-  for (char& c : lowered) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return lowered;
-}
-
 const std::map<std::string, int, std::less<>>& Slots() {
   static const auto slots = [] {
     std::map<std::string, int, std::less<>> slots;
-    for (const ItemField& field : ItemFields()) slots.emplace(Lowered(FieldKey(field)), field.id);
-    slots.emplace(Lowered(VersionKey), VersionSlot);
-    slots.emplace(Lowered(KindKey), KindSlot);
-    slots.emplace(Lowered(WeaponClassKey), WeaponClassSlot);
-    slots.emplace(Lowered(StoredAtKey), StoredAtSlot);
+    for (const ItemField& field : ItemFields()) slots.emplace(Folded(FieldKey(field)), field.id);
+    slots.emplace(Folded(VersionKey), VersionSlot);
+    slots.emplace(Folded(KindKey), KindSlot);
+    slots.emplace(Folded(WeaponClassKey), WeaponClassSlot);
+    slots.emplace(Folded(StoredAtKey), StoredAtSlot);
     return slots;
   }();
   return slots;
@@ -63,7 +56,7 @@ std::vector<KeyValue> KeyValues(const std::vector<std::string>& lines) {
 std::array<const KeyValue*, SlotCount> BySlot(const std::vector<KeyValue>& pairs) {
   std::array<const KeyValue*, SlotCount> slots{};
   for (const KeyValue& pair : pairs) {
-    const auto slot = Slots().find(Lowered(pair.key));
+    const auto slot = Slots().find(Folded(pair.key));
     if (slot != Slots().end() && !slots[slot->second]) slots[slot->second] = &pair;
   }
   return slots;

@@ -3,9 +3,10 @@
 #include <variant>
 #include <vector>
 
+#include "base/CaseFolding.h"
+#include "base/MessageText.h"
 #include "item/FieldNames.h"
 #include "item/ItemMessages.h"
-#include "item/MessageText.h"
 #include "library/ItemNames.h"
 #include "library/LibraryMessages.h"
 
@@ -52,7 +53,7 @@ void ItemLibrary::Refresh(std::string_view name) {
   rows.reserve(listing_.items.size());
   int selected = -1;
   for (const LibraryItem& entry : listing_.items) {
-    if (!name.empty() && SameFileName(entry.name, name)) selected = int(rows.size());
+    if (!name.empty() && SameIgnoringCase(entry.name, name)) selected = int(rows.size());
     rows.push_back(RowOf(entry));
   }
   window_.ShowRows(rows, selected);
@@ -87,7 +88,7 @@ std::optional<ItemLibrary::NameChoice> ItemLibrary::AskName(std::string_view pro
       continue;
     }
     // A new spelling of the same name renames the file onto itself.
-    const auto taken = SameFileName(name, current) ? std::nullopt : platform_.Find(ItemFileName(name));
+    const auto taken = SameIgnoringCase(name, current) ? std::nullopt : platform_.Find(ItemFileName(name));
     if (!taken) return NameChoice{name, false};
     if (taken->folder) {
       dialogs_.MsgBox(FillIn(FolderNameTakenText, {ItemFileName(name)}), MessageStyle::Error);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
+#include "base/CaseFolding.h"
 #include "item/ItemRecord.h"
 #include "library/ItemFile.h"
 #include "library/LibraryMessages.h"
@@ -26,7 +26,7 @@ bool IsDeviceName(std::string_view name) {
   std::string_view stem = name.substr(0, name.find('.'));
   while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
   return std::any_of(DeviceNames.begin(), DeviceNames.end(),
-                     [&](std::string_view device) { return SameFileName(stem, device); });
+                     [&](std::string_view device) { return SameIgnoringCase(stem, device); });
 }
 
 }  // namespace
@@ -52,13 +52,7 @@ std::string ItemFileName(std::string_view name) { return std::string(name) + std
 std::optional<std::string> ItemNameOf(std::string_view fileName) {
   const std::size_t length = ItemFileExtension.size();
   if (fileName.size() <= length ||
-      !SameFileName(fileName.substr(fileName.size() - length), ItemFileExtension))
+      !SameIgnoringCase(fileName.substr(fileName.size() - length), ItemFileExtension))
     return std::nullopt;
   return std::string(fileName.substr(0, fileName.size() - length));
-}
-
-bool SameFileName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
 }

@@ -22,6 +22,3 @@ std::string DefaultItemName(std::int32_t kind, std::int32_t colour, const LocalT
 std::string ItemFileName(std::string_view name);
 // The item's name for a file of the library, nothing for a file whose name does not end in ".ini".
 std::optional<std::string> ItemNameOf(std::string_view fileName);
-
-// Whether two names are the same to the file system, which ignores the case of ASCII letters.
-bool SameFileName(std::string_view a, std::string_view b);

@@ -1,6 +1,6 @@
 #include "library/ItemTransfer.h"
 
-#include "game/RunTimeError.h"
+#include "base/RunTimeError.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ScopedGdi.h"
-#include "app/WideText.h"
+#include "app/win32/ScopedGdi.h"
+#include "app/win32/WideText.h"
 #include "standin/BusyThread.h"
 #include "standin/GameCode.h"
 #include "standin/RecordView.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/WideText.h"
+#include "app/win32/WideText.h"
 #include "standin/BusyThread.h"
 #include "standin/GameCode.h"
 #include "standin/GameWindow.h"

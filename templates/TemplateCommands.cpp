@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
-#include "game/RunTimeError.h"
+#include "base/CaseFolding.h"
+#include "base/RunTimeError.h"
 #include "item/AttrEntry.h"
 #include "item/FieldNames.h"
 #include "item/ItemRecord.h"
@@ -16,13 +16,6 @@ namespace {
 
 std::string KeyOf(int index) { return std::string(TemplateKeyPrefix) + std::to_string(index); }
 
-// Key names are ASCII and compare without regard to case, as the profile functions compare them.
-bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 // Which of the 47 keys the template holds, whatever their values: a key that is there with an empty
 // value is loaded, one that is missing leaves its entry alone.
 std::array<bool, AttrCount> KeysPresent(ZuvOzuIni& objIni) {
@@ -30,7 +23,7 @@ std::array<bool, AttrCount> KeysPresent(ZuvOzuIni& objIni) {
   std::array<bool, AttrCount> present{};
   for (int i = 0; i < AttrCount; ++i)
     present[i] = std::any_of(names.begin(), names.end(),
-                             [&](const std::string& name) { return SameName(name, KeyOf(i)); });
+                             [&](const std::string& name) { return SameIgnoringCase(name, KeyOf(i)); });
   return present;
 }
 
@@ -65,16 +58,16 @@ void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
     }
   }
   switch (objIni.WriteIniKeys(TemplateSection, keys)) {
-    case IniWriteResult::Written:
+    case Replacement::Replaced:
       dialogs.MsgBox(SaveDoneMessage, MessageStyle::Information);
       return;
-    case IniWriteResult::NotWritten:
+    case Replacement::NotWritten:
       dialogs.MsgBox(FileNotWrittenMessage, MessageStyle::Error);
       return;
-    case IniWriteResult::PathTooLong:
+    case Replacement::PathTooLong:
       dialogs.MsgBox(PathTooLongMessage, MessageStyle::Error);
       return;
-    case IniWriteResult::NoCopyName:
+    case Replacement::NoCopyName:
       dialogs.MsgBox(NoCopyNameMessage, MessageStyle::Error);
       return;
   }

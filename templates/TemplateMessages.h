@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/MessageText.h"
 #include "item/ItemRecord.h"
-#include "item/MessageText.h"
 
 // The template file (after the executable's directory), its section and the key of each attribute
 // ("ItemAttr" and the index).

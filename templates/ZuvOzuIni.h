@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/FileCopies.h"
+#include "base/FileOperations.h"
 #include "templates/ProfileFunctions.h"
 
 // One key of a section and its value.
@@ -12,21 +14,14 @@ struct IniKey {
   std::string value;
 };
 
-// What came of writing several keys at once; the file is untouched unless they were written.
-enum class IniWriteResult {
-  Written,
-  NotWritten,   // the file or its folder could not be written
-  PathTooLong,  // the file's path passes the system's limit
-  NoCopyName,   // every name of the copy that the save writes first is taken
-};
-
 // Reads and writes the keys of one INI file; every call goes straight to the file.
 class ZuvOzuIni {
  public:
-  explicit ZuvOzuIni(ProfileFunctions& profile) : profile_(profile) {}
+  ZuvOzuIni(ProfileFunctions& profile, FileOperations& files) : profile_(profile), files_(files) {}
 
-  // Sets every key of `keys` in the section: all of them, or none and the file left as it was.
-  IniWriteResult WriteIniKeys(std::string_view strSection, const std::vector<IniKey>& keys);
+  // Sets every key of `keys` in the section: all of them, through a copy of the file (FileCopies.h), or
+  // none and the file left as it was.
+  Replacement WriteIniKeys(std::string_view strSection, const std::vector<IniKey>& keys);
   // The key's value without blanks in front, or the empty text when the file, the section or the key
   // is missing.
   std::string GetIniKey(std::string_view strSection, std::string_view strKey);
@@ -38,5 +33,6 @@ class ZuvOzuIni {
 
  private:
   ProfileFunctions& profile_;
+  FileOperations& files_;
   std::string IniPath;
 };

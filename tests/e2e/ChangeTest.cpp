@@ -11,7 +11,7 @@
 
 #include "e2e/SaveModel.h"
 #include "e2e/Steps.h"
-#include "game/GameMessages.h"
+#include "item/GameMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 

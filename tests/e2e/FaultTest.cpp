@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ProfileFiles.h"
-#include "app/WideText.h"
+#include "app/win32/ProfileFiles.h"
+#include "app/win32/WideText.h"
+#include "app/win32/Win32Files.h"
 #include "e2e/SaveModel.h"
 #include "e2e/Steps.h"
-#include "game/GameMessages.h"
+#include "item/GameMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "templates/TemplateMessages.h"
@@ -218,7 +219,8 @@ class HostileTemplate : public AttachedEditor {
 
   const std::wstring path = Wide(editor.Directory()) + L"\\ZuvOzu.ini";
   ProfileFiles profile;
-  ZuvOzuIni ini{profile};
+  Win32Files files;
+  ZuvOzuIni ini{profile, files};
 };
 
 // Checks what hostile content loads as: the entries of the keys the file holds show exactly what GetIniKey

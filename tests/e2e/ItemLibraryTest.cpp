@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/WideText.h"
-#include "app/Win32Dialogs.h"
+#include "app/win32/WideText.h"
+#include "app/win32/Win32Dialogs.h"
+#include "base/MessageText.h"
 #include "e2e/Steps.h"
 #include "item/ItemFields.h"
 #include "item/ItemMessages.h"
-#include "item/MessageText.h"
 #include "library/LibraryMessages.h"
 #include "resources/resource.h"
 #include "support/Programs.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WideText.h"
+#include "app/win32/WideText.h"
 #include "e2e/Steps.h"
 #include "support/EditorDriver.h"
 #include "support/GameDriver.h"

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Layout.h"
+#include "app/form/Layout.h"
 #include "e2e/Steps.h"
 #include "e2e/TextLook.h"
-#include "game/GameMessages.h"
 #include "item/FieldNames.h"
+#include "item/GameMessages.h"
 #include "item/ItemFields.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"

@@ -14,14 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "app/FormEvents.h"
-#include "app/FormFrame.h"
-#include "app/Layout.h"
-#include "app/ProfileFiles.h"
-#include "app/ScopedGdi.h"
-#include "app/WideText.h"
-#include "app/Win32Controls.h"
-#include "app/Win32Metrics.h"
+#include "app/form/FormEvents.h"
+#include "app/form/Layout.h"
+#include "app/win32/FormFrame.h"
+#include "app/win32/ProfileFiles.h"
+#include "app/win32/ScopedGdi.h"
+#include "app/win32/WideText.h"
+#include "app/win32/Win32Controls.h"
+#include "app/win32/Win32Files.h"
+#include "app/win32/Win32Metrics.h"
 #include "e2e/TextLook.h"
 #include "game/GameProcess.h"
 #include "game/ProcessMemory.h"
@@ -250,7 +251,8 @@ class PaintTest : public testing::Test {
   GameProcess hGameProcess{platform};
   ProcessMemory memory{hGameProcess};
   ProfileFiles profileFiles;
-  ZuvOzuIni objIni{profileFiles};
+  Win32Files files;
+  ZuvOzuIni objIni{profileFiles, files};
   YesDialogs dialogs;
   ItemState state;
   SaveHistory history;

@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
+#include "base/RunTimeError.h"
+#include "base/TextToLong.h"
 #include "e2e/Steps.h"
 #include "e2e/WindowSnapshot.h"
-#include "game/RunTimeError.h"
-#include "game/TextToLong.h"
 #include "item/AttrEntry.h"
 #include "item/ItemRecord.h"
 #include "support/EditorDriver.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WideText.h"
+#include "app/win32/WideText.h"
 #include "e2e/SaveModel.h"
 #include "e2e/Steps.h"
 #include "e2e/WindowSnapshot.h"
@@ -404,8 +404,7 @@ class Soak {
       for (const Typed& attr : window_.attrs) template_.push_back(std::get<std::int32_t>(attr.value));
     } else {
       if (!box) return Mismatch("no box for a template that cannot be saved");
-      Expect(box->icon == "error" && box->text.rfind(bad, 0) == 0,
-             "saving the template said " + box->text);
+      Expect(box->icon == "error" && box->text.rfind(bad, 0) == 0, "saving the template said " + box->text);
       Expect(CloseLast(editor_, *box), "another box followed " + box->text);
     }
   }

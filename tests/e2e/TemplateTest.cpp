@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WideText.h"
+#include "app/win32/WideText.h"
 #include "e2e/Steps.h"
 #include "item/ItemRecord.h"
 #include "support/Programs.h"

@@ -12,11 +12,11 @@
 #include <tuple>
 #include <vector>
 
+#include "base/MessageText.h"
 #include "e2e/Steps.h"
-#include "game/GameMessages.h"
+#include "item/GameMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
-#include "item/MessageText.h"
 #include "support/Programs.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/ForumAddress.h"
-#include "app/Layout.h"
-#include "app/ScopedGdi.h"
-#include "app/WideText.h"
-#include "app/Win32Controls.h"
-#include "app/Win32Dialogs.h"
-#include "app/Win32Metrics.h"
+#include "app/form/ForumAddress.h"
+#include "app/form/Layout.h"
+#include "app/win32/ScopedGdi.h"
+#include "app/win32/WideText.h"
+#include "app/win32/Win32Controls.h"
+#include "app/win32/Win32Dialogs.h"
+#include "app/win32/Win32Metrics.h"
 #include "e2e/Steps.h"
 #include "item/ItemRecord.h"
 #include "support/EditorDriver.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "e2e/Steps.h"
-#include "game/GameMessages.h"
+#include "item/GameMessages.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "support/Programs.h"

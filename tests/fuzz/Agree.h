@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Reference.h"
-#include "game/RunTimeError.h"
+#include "base/RunTimeError.h"
 
 // Runs the real conversion and stops the fuzzer when it disagrees with the reference.
 inline void ExpectAgreement(const std::string& input, const std::function<std::int32_t()>& real,

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/RunTimeError.h"
+#include "base/RunTimeError.h"
 
 namespace reference {
 

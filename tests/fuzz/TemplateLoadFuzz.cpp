@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakeForm form;
   for (int i = 0; i < AttrCount; ++i) form.AddItem(Control::lstItem, AttrEntry(i, Before(i)));
   FakeDialogs dialogs;
-  ZuvOzuIni objIni(profile);
+  ZuvOzuIni objIni(profile, profile);
   objIni.INIFileName(Path);
   cmdModRead_Click(form, dialogs, objIni);
 

@@ -4,7 +4,7 @@
 
 #include "Agree.h"
 #include "Reference.h"
-#include "game/TextToLong.h"
+#include "base/TextToLong.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ItemFixture.h"
-#include "game/RunTimeError.h"
+#include "base/RunTimeError.h"
 
 namespace {
 

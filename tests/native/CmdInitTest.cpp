@@ -1,4 +1,4 @@
-#include "game/CmdInit.h"
+#include "item/CmdInit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/FormFontChoice.h"
+#include "app/form/FormFontChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/FormEvents.h"
+#include "app/form/FormEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct FormLoadTest : testing::Test {
 
   FakeForm form;
   FakeProfile profile;
-  ZuvOzuIni objIni{profile};
+  ZuvOzuIni objIni{profile, profile};
 };
 
 TEST_F(FormLoadTest, FillsTheChoiceListsInCatalogueOrderWithNothingSelected) {

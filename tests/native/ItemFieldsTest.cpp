@@ -101,7 +101,7 @@ const std::string Attr5 = std::to_string(MarkOf(*AttrStart(Weapon) + AttrStride 
 // Saves the attributes on show as a template and loads it after a new read.
 void LoadAsTemplate(ItemSession& s) {
   FakeProfile profile;
-  ZuvOzuIni ini{profile};
+  ZuvOzuIni ini{profile, profile};
   ini.INIFileName("C:\\Vexmora\\ZuvOzu.ini");
   cmdModSave_Click(s.form, s.dialogs, ini);
   s.Read();

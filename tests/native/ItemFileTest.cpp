@@ -8,7 +8,7 @@
 
 #include "CaseName.h"
 #include "fakes/FakeLibrary.h"
-#include "game/GameMessages.h"
+#include "item/GameMessages.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "ItemFixture.h"
 #include "fakes/FakeLibrary.h"
-#include "game/GameMessages.h"
 #include "item/AttrEntry.h"
+#include "item/GameMessages.h"
 #include "library/ItemFile.h"
 #include "library/LibraryMessages.h"
 

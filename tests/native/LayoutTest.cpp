@@ -1,4 +1,4 @@
-#include "app/Layout.h"
+#include "app/form/Layout.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/ForumAddress.h"
+#include "app/form/ForumAddress.h"
 #include "item/ItemRecord.h"
 
 namespace {

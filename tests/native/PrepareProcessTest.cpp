@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PrepareProcess.h"
+#include "app/form/PrepareProcess.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/FormEvents.h"
-#include "app/ForumAddress.h"
+#include "app/form/FormEvents.h"
+#include "app/form/ForumAddress.h"
 #include "fakes/FakeDialogs.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "app/StoredControls.h"
+#include "app/form/StoredControls.h"
 
 #include <gtest/gtest.h>
 
-#include "app/Layout.h"
+#include "app/form/Layout.h"
 
 namespace {
 

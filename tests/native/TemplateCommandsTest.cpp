@@ -75,7 +75,7 @@ struct TemplateTest : testing::Test {
   }
 
   FakeProfile profile;
-  ZuvOzuIni ini{profile};
+  ZuvOzuIni ini{profile, profile};
   FakeForm form;
   FakeDialogs dialogs;
 };

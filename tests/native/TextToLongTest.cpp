@@ -1,4 +1,4 @@
-#include "game/TextToLong.h"
+#include "base/TextToLong.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/RunTimeError.h"
+#include "base/RunTimeError.h"
 
 namespace {
 

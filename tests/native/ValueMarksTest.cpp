@@ -1,4 +1,4 @@
-#include "app/ValueMarks.h"
+#include "app/form/ValueMarks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ItemFixture.h"
-#include "app/MarkColours.h"
+#include "app/form/MarkColours.h"
 #include "item/AttrEntry.h"
 
 namespace {

@@ -47,7 +47,7 @@ class GetIniKeyTest : public testing::TestWithParam<ValueCase> {};
 TEST_P(GetIniKeyTest, TrimsTheBufferThenDropsTheNul) {
   FakeProfile profile;
   profile.files[Path] = {{"Mod", {{"k", GetParam().stored}}}};
-  ZuvOzuIni ini(profile);
+  ZuvOzuIni ini(profile, profile);
   ini.INIFileName(Path);
   const std::string value = ini.GetIniKey("Mod", "k");
   EXPECT_EQ(value, GetParam().read);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Values, GetIniKeyTest, testing::ValuesIn(valueCases), C
 
 TEST(ZuvOzuIniTest, EveryMemberWorksOnTheFileNamedByINIFileName) {
   FakeProfile profile;
-  ZuvOzuIni ini(profile);
+  ZuvOzuIni ini(profile, profile);
   ini.INIFileName(Path);
 
   EXPECT_EQ(ini.GetIniKey("Mod", "a"), "");
@@ -66,8 +66,8 @@ TEST(ZuvOzuIniTest, EveryMemberWorksOnTheFileNamedByINIFileName) {
   EXPECT_FALSE(ini.IniUnreadable());
   EXPECT_TRUE(profile.files.empty());
 
-  EXPECT_EQ(ini.WriteIniKeys("Mod", {{"a", "1"}, {"b", "2"}}), IniWriteResult::Written);
-  EXPECT_EQ(ini.WriteIniKeys("Other", {{"a", "3"}}), IniWriteResult::Written);
+  EXPECT_EQ(ini.WriteIniKeys("Mod", {{"a", "1"}, {"b", "2"}}), Replacement::Replaced);
+  EXPECT_EQ(ini.WriteIniKeys("Other", {{"a", "3"}}), Replacement::Replaced);
   EXPECT_EQ(profile.files.count(Path), 1u);
   EXPECT_EQ(profile.files.size(), 1u);
   EXPECT_EQ(ini.IniKeyNames("mod"), (std::vector<std::string>{"a", "b"}));
@@ -84,9 +84,9 @@ TEST(ZuvOzuIniTest, WriteIniKeysSetsThemAllAndKeepsTheRestOfTheFile) {
     SCOPED_TRACE(fileThere ? "over a file" : "a new file");
     FakeProfile profile;
     if (fileThere) profile.files[Path] = {{"Other", {{"x", "1"}}}, {"Mod", {{"b", "old"}, {"Note", "mine"}}}};
-    ZuvOzuIni ini(profile);
+    ZuvOzuIni ini(profile, profile);
     ini.INIFileName(Path);
-    EXPECT_EQ(ini.WriteIniKeys("Mod", {{"a", "1"}, {"b", "2"}}), IniWriteResult::Written);
+    EXPECT_EQ(ini.WriteIniKeys("Mod", {{"a", "1"}, {"b", "2"}}), Replacement::Replaced);
 
     const FakeProfile::File expected =
         fileThere
@@ -105,9 +105,9 @@ TEST(ZuvOzuIniTest, WriteIniKeysPassesByTheCopyNamesInUse) {
   profile.others = {CopyPath(1), CopyPath(2)};
   std::map<std::string, FakeProfile::File> expected = profile.files;
   expected[Path] = {{"Mod", {{"a", "1"}}}};
-  ZuvOzuIni ini(profile);
+  ZuvOzuIni ini(profile, profile);
   ini.INIFileName(Path);
-  EXPECT_EQ(ini.WriteIniKeys("Mod", {{"a", "1"}}), IniWriteResult::Written);
+  EXPECT_EQ(ini.WriteIniKeys("Mod", {{"a", "1"}}), Replacement::Replaced);
   EXPECT_EQ(profile.files, expected);
   EXPECT_EQ(profile.others, (std::set<std::string>{CopyPath(1), CopyPath(2)}));
 }
@@ -117,7 +117,7 @@ TEST(ZuvOzuIniTest, WriteIniKeysPassesByTheCopyNamesInUse) {
 struct Outcome {
   const char* name;
   std::function<void(FakeProfile&)> set;
-  IniWriteResult result;
+  Replacement result;
 };
 
 const Outcome outcomes[] = {
@@ -125,24 +125,24 @@ const Outcome outcomes[] = {
      [](FakeProfile& p) {
        for (int i = 0; i < 99; ++i) p.others.insert(CopyPath(i));
      },
-     IniWriteResult::Written},
+     Replacement::Replaced},
     {"every copy name taken",
      [](FakeProfile& p) {
        for (int i = 0; i < 100; ++i) p.others.insert(CopyPath(i));
      },
-     IniWriteResult::NoCopyName},
+     Replacement::NoCopyName},
     // The copy's name is no longer than the file's: where the file's path fits, the copy's does.
     {"the file's path the longest there is", [](FakeProfile& p) { p.longestPath = std::strlen(Path); },
-     IniWriteResult::Written},
+     Replacement::Replaced},
     {"the file's path past the longest", [](FakeProfile& p) { p.longestPath = std::strlen(Path) - 1; },
-     IniWriteResult::PathTooLong},
+     Replacement::PathTooLong},
     {"a folder that cannot be written", [](FakeProfile& p) { p.readOnlyFolder = true; },
-     IniWriteResult::NotWritten},
+     Replacement::NotWritten},
     {"a file that cannot be read", [](FakeProfile& p) { p.unreadable.insert(Path); },
-     IniWriteResult::NotWritten},
-    {"a write refused", [](FakeProfile& p) { p.writesLeft = 1; }, IniWriteResult::NotWritten},
-    {"the flush refused", [](FakeProfile& p) { p.refuseFlushes = true; }, IniWriteResult::NotWritten},
-    {"the move refused", [](FakeProfile& p) { p.refuseMoves = true; }, IniWriteResult::NotWritten},
+     Replacement::NotWritten},
+    {"a write refused", [](FakeProfile& p) { p.writesLeft = 1; }, Replacement::NotWritten},
+    {"the flush refused", [](FakeProfile& p) { p.refuseFlushes = true; }, Replacement::NotWritten},
+    {"the move refused", [](FakeProfile& p) { p.refuseMoves = true; }, Replacement::NotWritten},
 };
 
 class WriteIniKeysOutcomeTest : public testing::TestWithParam<Outcome> {};
@@ -153,8 +153,8 @@ TEST_P(WriteIniKeysOutcomeTest, TellsWhatCameOfItAndTouchesTheFileOnlyWhenItWrot
   GetParam().set(profile);
   const std::set<std::string> others = profile.others;
   std::map<std::string, FakeProfile::File> expected = profile.files;
-  if (GetParam().result == IniWriteResult::Written) expected[Path] = {{"Mod", {{"a", "1"}, {"b", "2"}}}};
-  ZuvOzuIni ini(profile);
+  if (GetParam().result == Replacement::Replaced) expected[Path] = {{"Mod", {{"a", "1"}, {"b", "2"}}}};
+  ZuvOzuIni ini(profile, profile);
   ini.INIFileName(Path);
   EXPECT_EQ(ini.WriteIniKeys("Mod", {{"a", "1"}, {"b", "2"}}), GetParam().result);
   EXPECT_EQ(profile.files, expected);

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "app/WideText.h"
-#include "app/Win32Controls.h"
-#include "app/Win32Dialogs.h"
+#include "app/win32/WideText.h"
+#include "app/win32/Win32Controls.h"
+#include "app/win32/Win32Dialogs.h"
 #include "support/Programs.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/WideText.h"
+#include "app/win32/WideText.h"
 #include "standin/TestChannel.h"
 #include "support/Programs.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app/WideText.h"
+#include "app/win32/WideText.h"
 
 std::wstring ProgramFolder() {
   if (const char* bin = std::getenv("VEXMORA_BIN"); bin && *bin) {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app/ScopedGdi.h"
-#include "app/WideText.h"
+#include "app/win32/ScopedGdi.h"
+#include "app/win32/WideText.h"
 #include "support/Programs.h"
 
 namespace {
@@ -118,7 +118,7 @@ std::vector<std::uint32_t> Pixels(int width, int height, Paint paint) {
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
-  const MemoryDC dc;
+  const UniqueMemoryDc dc = ScreenMemoryDc();
   HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!bitmap) throw std::runtime_error("cannot make a bitmap to read pixels into");
   std::vector<std::uint32_t> pixels;

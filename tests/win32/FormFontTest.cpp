@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Form1.h"
-#include "app/Layout.h"
-#include "app/ScopedGdi.h"
-#include "app/WideText.h"
-#include "app/Win32Metrics.h"
+#include "app/form/Layout.h"
+#include "app/win32/Form1.h"
+#include "app/win32/ScopedGdi.h"
+#include "app/win32/WideText.h"
+#include "app/win32/Win32Metrics.h"
 #include "support/Programs.h"
 #include "win32/ShownForm.h"
 

@@ -1,6 +1,6 @@
 // The library's folder on real files: what the profile functions make of the files the editor writes and
 // of files that are no item, in whatever code page the system uses.
-#include "app/LibraryFolder.h"
+#include "app/win32/LibraryFolder.h"
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WideText.h"
+#include "app/win32/WideText.h"
 #include "library/ItemFile.h"
 #include "library/LibraryListing.h"
 #include "support/Programs.h"

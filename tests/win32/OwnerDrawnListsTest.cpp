@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/ControlWindows.h"
-#include "app/FormFrame.h"
-#include "app/Layout.h"
-#include "app/ScopedGdi.h"
-#include "app/WideText.h"
-#include "app/Win32Controls.h"
-#include "app/Win32Metrics.h"
+#include "app/form/Layout.h"
+#include "app/win32/ControlWindows.h"
+#include "app/win32/FormFrame.h"
+#include "app/win32/ScopedGdi.h"
+#include "app/win32/WideText.h"
+#include "app/win32/Win32Controls.h"
+#include "app/win32/Win32Metrics.h"
 #include "item/AttrEntry.h"
 #include "item/ItemRecord.h"
 #include "support/RemoteWindow.h"

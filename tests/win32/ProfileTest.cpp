@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ProfileFiles.h"
+#include "app/win32/ProfileFiles.h"
+#include "app/win32/Win32Files.h"
 #include "support/Programs.h"
 #include "templates/ZuvOzuIni.h"
 
@@ -97,7 +98,8 @@ struct ProfileTest : testing::Test {
   fs::path file;
   std::string path;
   ProfileFiles profile;
-  ZuvOzuIni objIni{profile};
+  Win32Files files;
+  ZuvOzuIni objIni{profile, files};
 };
 
 TEST_F(ProfileTest, AMissingKeyOrFileReadsEmptyAndCreatesNothing) {
@@ -173,7 +175,7 @@ TEST_P(ProfileFolderTest, TheTemplateIsWrittenAndReadThere) {
   EXPECT_EQ(Bytes(), "[Mod]\r\nItemAttr0=120\r\nName=" + Ansi("攻击力") + "\r\n");
 
   // The copy beside the file has a name of the same kind, and goes once it has taken the file's place.
-  ASSERT_EQ(objIni.WriteIniKeys("Mod", {{"ItemAttr0", "7"}, {"键", "值"}}), IniWriteResult::Written);
+  ASSERT_EQ(objIni.WriteIniKeys("Mod", {{"ItemAttr0", "7"}, {"键", "值"}}), Replacement::Replaced);
   EXPECT_EQ(Bytes(), "[Mod]\r\nItemAttr0=7\r\nName=" + Ansi("攻击力") + "\r\n" + Ansi("键=值") + "\r\n");
   EXPECT_EQ(objIni.IniKeyNames("Mod"), (Names{"ItemAttr0", "Name", ThroughAnsi("键")}));
   EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
@@ -259,7 +261,7 @@ std::vector<IniKey> TemplateKeys(int first) {
 // The real profile functions, with another program taking hold of the file being written at one step
 // of a save, sharing it with no one: the write at that step, the flush or the move meets a file it
 // cannot open.
-class HeldAtOneStep : public ProfileFiles {
+class HeldAtOneStep : public ProfileFiles, public Win32Files {
  public:
   HeldAtOneStep(int holdAtWrite, bool holdAtFlush, bool holdAtMove)
       : holdAtWrite_(holdAtWrite), holdAtFlush_(holdAtFlush), holdAtMove_(holdAtMove) {}
@@ -271,14 +273,14 @@ class HeldAtOneStep : public ProfileFiles {
     return ProfileFiles::WriteKey(section, key, value, path);
   }
   bool Flush(std::string_view path) override {
-    if (!holdAtFlush_) return ProfileFiles::Flush(path);
+    if (!holdAtFlush_) return Win32Files::Flush(path);
     const Hold hold(path);
-    return ProfileFiles::Flush(path);
+    return Win32Files::Flush(path);
   }
   bool MoveOver(std::string_view from, std::string_view to) override {
-    if (!holdAtMove_) return ProfileFiles::MoveOver(from, to);
+    if (!holdAtMove_) return Win32Files::MoveOver(from, to);
     const Hold hold(from);
-    return ProfileFiles::MoveOver(from, to);
+    return Win32Files::MoveOver(from, to);
   }
 
  private:
@@ -313,9 +315,9 @@ struct Refusal {
 class RefusedSaveTest : public ProfileTest, public testing::WithParamInterface<Refusal> {
  protected:
   // A save through the real profile functions held at the step of this case.
-  IniWriteResult SaveHeld(const std::vector<IniKey>& keys) {
+  Replacement SaveHeld(const std::vector<IniKey>& keys) {
     HeldAtOneStep held(GetParam().holdAtWrite, GetParam().holdAtFlush, GetParam().holdAtMove);
-    ZuvOzuIni ini(held);
+    ZuvOzuIni ini(held, held);
     ini.INIFileName(path);
     return ini.WriteIniKeys("Mod", keys);
   }
@@ -329,22 +331,22 @@ const Refusal refusals[] = {
 
 TEST_P(RefusedSaveTest, LeavesTheFileByteForByteAndTheNextSaveWritesItAsKeyByKey) {
   Store(handMade);
-  ASSERT_EQ(objIni.WriteIniKeys("Mod", TemplateKeys(7)), IniWriteResult::Written);
+  ASSERT_EQ(objIni.WriteIniKeys("Mod", TemplateKeys(7)), Replacement::Replaced);
   const std::string before = Bytes();
   ASSERT_EQ(before, WrittenKeyByKey(handMade, TemplateKeys(7)));
 
-  EXPECT_EQ(SaveHeld(TemplateKeys(300)), IniWriteResult::NotWritten);
+  EXPECT_EQ(SaveHeld(TemplateKeys(300)), Replacement::NotWritten);
   EXPECT_EQ(Bytes(), before);
   EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
 
-  ASSERT_EQ(objIni.WriteIniKeys("Mod", TemplateKeys(300)), IniWriteResult::Written);
+  ASSERT_EQ(objIni.WriteIniKeys("Mod", TemplateKeys(300)), Replacement::Replaced);
   EXPECT_EQ(Bytes(), WrittenKeyByKey(before, TemplateKeys(300)));
   EXPECT_EQ(objIni.GetIniKey("Window", "Left"), "10");
   EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
 }
 
 TEST_P(RefusedSaveTest, OfTheFirstTemplateLeavesNoFile) {
-  EXPECT_EQ(SaveHeld(TemplateKeys(300)), IniWriteResult::NotWritten);
+  EXPECT_EQ(SaveHeld(TemplateKeys(300)), Replacement::NotWritten);
   EXPECT_EQ(Listing(), Names{});
 }
 
@@ -366,7 +368,7 @@ TEST_F(ProfileTest, NamesInUseBesideTheFileAreLeftAlone) {
   std::ofstream(directory / L"ZuvOzu.~02", std::ios::binary) << players;
 
   for (const int first : {7, 300}) {
-    ASSERT_EQ(objIni.WriteIniKeys("Mod", TemplateKeys(first)), IniWriteResult::Written);
+    ASSERT_EQ(objIni.WriteIniKeys("Mod", TemplateKeys(first)), Replacement::Replaced);
     EXPECT_EQ(Bytes(), WrittenKeyByKey("", TemplateKeys(first)));
   }
   EXPECT_EQ(Listing(), (Names{"ZuvOzu.ini", "ZuvOzu.~00", "ZuvOzu.~01", "ZuvOzu.~02"}));
@@ -426,14 +428,14 @@ struct LongPath {
   const char* name;
   std::size_t fileLength;  // the characters of ZuvOzu.ini's path
   wchar_t fill;            // what the folder's name is made of
-  IniWriteResult result;
+  Replacement result;
 };
 
 const LongPath longPaths[] = {
-    {"the longest path", 259, L'd', IniWriteResult::Written},
-    {"the longest path in Chinese", 259, L'模', IniWriteResult::Written},
-    {"one character more", 260, L'd', IniWriteResult::PathTooLong},
-    {"a folder of 250 characters", 250 + 11, L'd', IniWriteResult::PathTooLong},
+    {"the longest path", 259, L'd', Replacement::Replaced},
+    {"the longest path in Chinese", 259, L'模', Replacement::Replaced},
+    {"one character more", 260, L'd', Replacement::PathTooLong},
+    {"a folder of 250 characters", 250 + 11, L'd', Replacement::PathTooLong},
 };
 
 class LongPathTest : public ProfileTest, public testing::WithParamInterface<LongPath> {};
@@ -442,10 +444,10 @@ TEST_P(LongPathTest, SavesTheWholeTemplateOrSaysThePathIsTooLong) {
   const LongFolder folder(directory, GetParam().fileLength - 11, GetParam().fill);
   const std::wstring template_ = folder.File(L"ZuvOzu.ini");
   ASSERT_EQ(template_.size(), GetParam().fileLength);
-  ZuvOzuIni ini(profile);
+  ZuvOzuIni ini(profile, files);
   ini.INIFileName(Utf8(template_));
   EXPECT_EQ(ini.WriteIniKeys("Mod", TemplateKeys(7)), GetParam().result);
-  if (GetParam().result != IniWriteResult::Written) {
+  if (GetParam().result != Replacement::Replaced) {
     EXPECT_EQ(folder.Names(), std::vector<std::wstring>{});
     return;
   }
@@ -478,8 +480,7 @@ TEST_F(ProfileTest, SavesInARowEachLandWhole) {
   }
   const int first = firstValue ? _wtoi(firstValue) : 1000000;
   for (int round = 0; round < SavesInARow; ++round)
-    ASSERT_EQ(objIni.WriteIniKeys("Mod", RoundKeys(first, round)), IniWriteResult::Written)
-        << "save " << round;
+    ASSERT_EQ(objIni.WriteIniKeys("Mod", RoundKeys(first, round)), Replacement::Replaced) << "save " << round;
   // Beside the other program, the program that started both looks at the file once both have ended.
   if (shared) return;
   EXPECT_EQ(Bytes(), WrittenKeyByKey("", RoundKeys(first, SavesInARow - 1)));
@@ -488,7 +489,7 @@ TEST_F(ProfileTest, SavesInARowEachLandWhole) {
 
 TEST_F(ProfileTest, TwoProgramsSavingIntoOneFolderAtOnceEachLandWhole) {
   Store(handMade);
-  ASSERT_EQ(objIni.WriteIniKeys("Mod", TemplateKeys(7)), IniWriteResult::Written);
+  ASSERT_EQ(objIni.WriteIniKeys("Mod", TemplateKeys(7)), Replacement::Replaced);
   const std::string before = Bytes();
   std::wstring self(MAX_PATH, L'\0');
   self.resize(GetModuleFileNameW(nullptr, self.data(), DWORD(self.size())));

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/Form1.h"
+#include "app/win32/Form1.h"
 #include "support/Programs.h"
 
 // Common controls 6 from Vexmora.exe's own manifest, as the editor has them, while it lives.

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "base/FileOperations.h"
 #include "templates/ProfileFunctions.h"
 
 // Profile files held in memory as the platform keeps them: sections and keys in the order written,
 // names compared without regard to case, values kept as they were written. An unreadable file reads
 // as a missing one, as it does through the profile functions. Writes, flushes and moves can be refused
 // from a given step on, as a disk that fills up or a file that another program takes hold of refuses them.
-class FakeProfile : public ProfileFunctions {
+class FakeProfile : public ProfileFunctions, public FileOperations {
  public:
   struct Key {
     std::string name;

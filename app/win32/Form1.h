@@ -1,0 +1,62 @@
+#pragma once
+
+#include <windows.h>
+
+#include "app/win32/ForumLink.h"
+#include "app/win32/ProfileFiles.h"
+#include "app/win32/Win32Controls.h"
+#include "app/win32/Win32Dialogs.h"
+#include "app/win32/Win32Files.h"
+#include "game/GameProcess.h"
+#include "game/ProcessMemory.h"
+#include "game/Win32GamePlatform.h"
+#include "item/GameSession.h"
+#include "item/ItemState.h"
+#include "item/SaveHistory.h"
+#include "templates/ZuvOzuIni.h"
+
+// The program's one window. It owns what the handlers share for the run and sends each event to its
+// handler.
+class Form1 {
+ public:
+  explicit Form1(HINSTANCE instance) : instance_(instance) {}
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  // Creates the window and its controls, runs Form_Load and shows it centred on the screen; false, with
+  // the system's reason left in GetLastError, when the window or one of its controls cannot be created.
+  bool Show();
+  HWND Window() const { return hwnd_; }
+  // For the message loop, before the dialog keys: Ctrl+Z outside a text box takes the last save back;
+  // true when the message was that key and has been handled.
+  bool UndoKey(const MSG& message);
+  // For the message loop, before the dialog keys: Ctrl+L anywhere in the window opens the item library.
+  bool LibraryKey(const MSG& message);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void Command(int id, int code);
+  void PressFocusedButton();
+  void AddUndoEntry();
+  void UndoSave();
+  void Label2_Click();
+  void OpenItemLibrary();
+
+  HINSTANCE instance_;
+  HWND hwnd_ = nullptr;
+  HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated
+
+  Win32GamePlatform platform;
+  GameProcess hGameProcess{platform};
+  ItemState itemState;
+  ProcessMemory memory{hGameProcess};
+  SaveHistory saves;
+  GameSession game{platform, hGameProcess, memory, itemState, saves};
+  ProfileFiles profileFiles;
+  Win32Files files;
+  ZuvOzuIni objIni{profileFiles, files};
+  Win32Controls controls;
+  ForumLink forumLink;
+  Win32Dialogs dialogs;
+};
