@@ -33,10 +33,14 @@ std::string ItemName(int k) {
 
 StoredItem ItemNumber(int k) {
   const std::int32_t kinds[] = {Weapon, Armour, Accessory};
-  StoredItem item{kinds[k % 3], k % 6, {}, "2026-12-25 10:30:05"};
-  for (const ItemField& field : ItemFields())
-    if (FieldOffset(field, item.Shape())) item.values[field.id] = (k * 131 + field.id * 17) % 5000 - 100;
-  return item;
+  StoredItem stored{{kinds[k % 3], k % 6, {}}, "2026-12-25 10:30:05"};
+  for (const ItemField& field : ItemFields()) {
+    if (!FieldOffset(field, stored.item.Shape())) continue;
+    const auto bounds = BoundsOf(field);
+    stored.item[field] = bounds ? bounds->lowest + k % (bounds->highest - bounds->lowest + 1)
+                                : (k * 131 + field.id * 17) % 5000 - 100;
+  }
+  return stored;
 }
 
 // The first time the dialog's loop has nothing left to do, its window filled and painted, it is

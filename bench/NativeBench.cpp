@@ -221,18 +221,8 @@ void BareSaveAndUndo(benchmark::State& run) {
   }
 }
 
-// The mark of one box, as each key typed into it takes it, and every mark, as after a handler: the box
-// holds a changed number, so that its mark is worked out in full each time.
-void MarkOfOneBox(benchmark::State& run) {
-  ReadBow bow;
-  ValueMarks marks(bow.form, bow.state);
-  bow.form.SetText(txtItemNum(0), "250");
-  if (!bow.followedPlan || marks.Update(txtItemNum(0)).size() != 1 ||
-      marks.Of(txtItemNum(0)) != ValueState::Changed)
-    run.SkipWithError("the box typed into did not take the changed mark");
-  for (auto _ : run) benchmark::DoNotOptimize(marks.Update(txtItemNum(0)));
-}
-
+// Every mark, as each key typed into a box and each handler takes them: the box holds a changed number,
+// so that its mark is worked out in full each time.
 void MarksOfEveryValue(benchmark::State& run) {
   ReadBow bow;
   ValueMarks marks(bow.form, bow.state);
@@ -319,7 +309,6 @@ int main(int argc, char** argv) {
   for (const TextCase& textCase : TextCases)
     add(benchmark::RegisterBenchmark((std::string("TextToLong ") + textCase.name).c_str(), ConvertText,
                                      textCase.text));
-  add(benchmark::RegisterBenchmark("mark of one box", MarkOfOneBox));
   add(benchmark::RegisterBenchmark("marks of every value", MarksOfEveryValue));
   add(benchmark::RegisterBenchmark("AttrEntry", MakeEntry));
   add(benchmark::RegisterBenchmark("EntryValue", TakeEntryValue));

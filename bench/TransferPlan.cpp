@@ -5,6 +5,15 @@
 
 namespace {
 
+// The record's layout written out on its own, apart from the editor's description of the fields, so that
+// the baseline does exactly the transfers the record asks for.
+constexpr std::int64_t BaseStatFieldOffset(int slot) {
+  return BaseStatOffset + std::int64_t{BaseStatStride} * slot;
+}
+constexpr std::int64_t AttrFieldOffset(std::int32_t attrStart, int index) {
+  return attrStart + std::int64_t{AttrStride} * index;
+}
+
 std::vector<std::int64_t> BaseStatOffsets() {
   std::vector<std::int64_t> offsets;
   for (int slot = 0; slot < BaseStatCount; ++slot) offsets.push_back(BaseStatFieldOffset(slot));

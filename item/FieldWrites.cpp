@@ -2,20 +2,15 @@
 
 #include "base/MessageText.h"
 #include "item/FieldNames.h"
-#include "item/ItemFields.h"
 #include "item/ItemMessages.h"
 
-WriteOutcome WriteFields(GameMemory& memory, const std::vector<const FieldChange*>& fields,
-                         WriteDirection direction) {
-  const auto value = [&](const FieldChange& field, bool forward) {
-    return (direction == WriteDirection::Save) == forward ? field.after : field.before;
-  };
-  for (std::size_t done = 0; done < fields.size(); ++done) {
-    if (memory.WriteLong(fields[done]->address, value(*fields[done], true))) continue;
-    WriteOutcome outcome{fields[done], {}};
+WriteOutcome WriteFields(GameMemory& memory, const std::vector<FieldWrite>& writes) {
+  for (std::size_t done = 0; done < writes.size(); ++done) {
+    if (memory.WriteLong(writes[done].address, writes[done].value)) continue;
+    WriteOutcome outcome{writes[done].field, {}};
     while (done-- > 0)
-      if (!memory.WriteLong(fields[done]->address, value(*fields[done], false)))
-        outcome.notPutBack.push_back(fields[done]);
+      if (!memory.WriteLong(writes[done].address, writes[done].putBack))
+        outcome.notPutBack.push_back(writes[done].field);
     return outcome;
   }
   return {};
@@ -25,5 +20,5 @@ std::string FailedWriteMessage(const WriteOutcome& outcome, std::string_view kep
   const std::string what = outcome.notPutBack.empty()
                                ? std::string(keptText)
                                : FillIn(PartlyPutBackText, {std::to_string(outcome.notPutBack.size())});
-  return FieldMessage(FieldName(outcome.failed->field), std::string(WriteFailedText) + what);
+  return FieldMessage(*outcome.failed, std::string(WriteFailedText) + what);
 }

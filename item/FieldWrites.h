@@ -1,26 +1,31 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/GameMemory.h"
-#include "item/SaveHistory.h"
+#include "item/ItemFields.h"
 
-// Which value of each field a pass writes: a save writes `after`, its undo `before`. Should a write
-// fail, the fields already written get the other value back.
-enum class WriteDirection { Save, Undo };
+// One field that a pass writes: a save its values, an undo the values from before the save.
+struct FieldWrite {
+  ItemField field;
+  GameAddress address;
+  std::int32_t value;    // what the pass writes
+  std::int32_t putBack;  // what the field gets back should a later write of the pass fail
+};
 
 struct WriteOutcome {
-  const FieldChange* failed = nullptr;  // the field whose write failed; nullptr when all went through
+  std::optional<ItemField> failed;  // the field whose write failed; nothing when all went through
   // Fields written before it that could not be put back: they keep the value the pass wrote.
-  std::vector<const FieldChange*> notPutBack;
+  std::vector<ItemField> notPutBack;
 };
 
 // Writes the fields in order, one WriteLong each. At the first write that fails, puts back the fields
 // already written, newest first.
-WriteOutcome WriteFields(GameMemory& memory, const std::vector<const FieldChange*>& fields,
-                         WriteDirection direction);
+WriteOutcome WriteFields(GameMemory& memory, const std::vector<FieldWrite>& writes);
 
 // The message of a pass that stopped at a failed write: the field, what went wrong, and either
 // `keptText` (every field put back) or how many fields could not be.

@@ -13,6 +13,7 @@ bool DetachEndedGame(GameSession& game, FormControls& form, Dialogs& dialogs, st
   if (!game.platform.ProcessEnded(game.hGameProcess.Handle())) return false;
   dialogs.MsgBox(GameEndedMessage, MessageStyle::Error, title);
   game.history.Clear();
+  game.state.open = false;
   DetachGame(game.hGameProcess, form);
   return true;
 }

@@ -1,162 +1,158 @@
 #include "item/ItemFields.h"
 
-#include "base/TextToLong.h"
-#include "item/AttrEntry.h"
-#include "item/ChoiceValue.h"
-#include "item/FieldNames.h"
 #include "item/ItemMessages.h"
-#include "item/ItemState.h"
 
 namespace {
 
-constexpr int BaseStatsFrom = 1;
-constexpr int AttrsFrom = BaseStatsFrom + BaseStatCount;
-constexpr int ArrowsFrom = AttrsFrom + AttrCount;
-constexpr int ArrowFieldCount = 4;
-static_assert(ArrowsFrom + ArrowFieldCount == FieldCount);
+constexpr std::string_view ColourCaption[] = {ColorFieldName};
+constexpr std::string_view ArrowHeadCaption[] = {ArrowHeadFieldName};
+constexpr std::string_view ArrowPatternCaption[] = {ArrowPatternFieldName};
+constexpr std::string_view ArrowSpeedCaption[] = {ArrowSpeedFieldName};
+constexpr std::string_view ArrowPierceCaption[] = {ArrowPierceFieldName};
+
+constexpr std::array<FieldGroupRow, FieldGroupCount> Groups = {{
+    {FieldGroup::Colour, ItemPart::Colour, 1, "Color", ColourCaption, "", "", ColorIndexOffset, 0,
+     Control::cbItemColor, Shown::Choice, std::nullopt, ColorList},
+    {FieldGroup::BaseStat,
+     ItemPart::BaseStats,
+     BaseStatCount,
+     "BaseStat",
+     BaseStatCaption,
+     "",
+     "",
+     BaseStatOffset,
+     BaseStatStride,
+     txtItemNum(0),
+     Shown::Box,
+     std::nullopt,
+     {}},
+    {FieldGroup::Attr,
+     ItemPart::Attrs,
+     AttrCount,
+     "Attr",
+     AttrName,
+     AttrFieldOpening,
+     AttrFieldClosing,
+     0,
+     AttrStride,
+     Control::lstItem,
+     Shown::Entry,
+     std::nullopt,
+     {}},
+    {FieldGroup::ArrowHead, ItemPart::Arrows, 1, "ArrowHead", ArrowHeadCaption, "", "", ArrowHeadOffset, 0,
+     Control::cbBowDef, Shown::Choice, Control::frmBow, ArrowHeadList},
+    {FieldGroup::ArrowPattern, ItemPart::Arrows, 1, "ArrowPattern", ArrowPatternCaption, "", "",
+     ArrowPatternOffset, 0, Control::cbBowCount, Shown::Choice, Control::frmBow, ArrowPatternList},
+    {FieldGroup::ArrowSpeed,
+     ItemPart::Arrows,
+     1,
+     "ArrowSpeed",
+     ArrowSpeedCaption,
+     "",
+     "",
+     ArrowSpeedOffset,
+     0,
+     Control::txtBowSpd,
+     Shown::Box,
+     Control::frmBow,
+     {}},
+    {FieldGroup::ArrowPierce,
+     ItemPart::Arrows,
+     1,
+     "ArrowPierce",
+     ArrowPierceCaption,
+     "",
+     "",
+     ArrowPierceOffset,
+     0,
+     Control::ckBow,
+     Shown::Check,
+     Control::frmBow,
+     {}},
+}};
 
 constexpr std::array<ItemField, FieldCount> MakeFields() {
   std::array<ItemField, FieldCount> fields{};
-  fields[0] = {0, FieldGroup::Colour, 0};
-  for (int slot = 0; slot < BaseStatCount; ++slot)
-    fields[BaseStatsFrom + slot] = {BaseStatsFrom + slot, FieldGroup::BaseStat, slot};
-  for (int index = 0; index < AttrCount; ++index)
-    fields[AttrsFrom + index] = {AttrsFrom + index, FieldGroup::Attr, index};
-  constexpr FieldGroup arrows[ArrowFieldCount] = {FieldGroup::ArrowHead, FieldGroup::ArrowPattern,
-                                                  FieldGroup::ArrowSpeed, FieldGroup::ArrowPierce};
-  for (int k = 0; k < ArrowFieldCount; ++k) fields[ArrowsFrom + k] = {ArrowsFrom + k, arrows[k], 0};
+  int id = 0;
+  for (const FieldGroupRow& row : Groups)
+    for (int index = 0; index < row.count; ++index, ++id) fields[id] = {id, row.group, index};
   return fields;
 }
 
 constexpr std::array<ItemField, FieldCount> Fields = MakeFields();
+static_assert(Fields.back().id == FieldCount - 1 && Fields.back().group == FieldGroup::ArrowPierce);
 
-std::optional<ChoiceList> ChoiceOf(FieldGroup group) {
-  switch (group) {
-    case FieldGroup::Colour:
-      return ItemColorChoice;
-    case FieldGroup::ArrowHead:
-      return ArrowHeadChoice;
-    case FieldGroup::ArrowPattern:
-      return ArrowPatternChoice;
-    default:
-      return std::nullopt;
+// The table's rows lie in the order of their groups, and so do their fields.
+constexpr int FirstIdOf(FieldGroup group) {
+  int id = 0;
+  for (const FieldGroupRow& row : Groups) {
+    if (row.group == group) return id;
+    id += row.count;
   }
+  return id;
 }
+
+// Where the check box's three states lie: unticked, ticked, greyed.
+constexpr ValueBounds CheckBounds = {int(CheckState::Unticked), int(CheckState::Greyed)};
+// A drop-down list with none of its entries selected.
+constexpr std::int32_t NoneSelected = -1;
 
 }  // namespace
 
+const std::array<FieldGroupRow, FieldGroupCount>& FieldGroups() { return Groups; }
+const FieldGroupRow& RowOf(FieldGroup group) { return Groups[int(group)]; }
+
 const std::array<ItemField, FieldCount>& ItemFields() { return Fields; }
-const ItemField& ColourField() { return Fields[0]; }
-std::span<const ItemField> BaseStatFields() { return {Fields.data() + BaseStatsFrom, BaseStatCount}; }
-std::span<const ItemField> AttrFields() { return {Fields.data() + AttrsFrom, AttrCount}; }
-std::span<const ItemField> ArrowFields() { return {Fields.data() + ArrowsFrom, ArrowFieldCount}; }
+
+std::span<const ItemField> FieldsOf(FieldGroup group) {
+  return {Fields.data() + FirstIdOf(group), std::size_t(RowOf(group).count)};
+}
+
+std::span<const ItemField> FieldsOf(ItemPart part) {
+  int first = FieldCount, end = 0;
+  for (const FieldGroupRow& row : Groups) {
+    if (row.part != part) continue;
+    first = std::min(first, FirstIdOf(row.group));
+    end = std::max(end, FirstIdOf(row.group) + row.count);
+  }
+  return {Fields.data() + first, std::size_t(end - first)};
+}
+
+const ItemField& ColourField() { return FieldsOf(FieldGroup::Colour).front(); }
 
 std::optional<std::int32_t> FieldOffset(const ItemField& field, ItemShape shape) {
-  switch (field.group) {
-    case FieldGroup::Colour:
-      return ColorIndexOffset;
-    case FieldGroup::BaseStat:
-      if (!HasBaseStats(shape.kind)) return std::nullopt;
-      return BaseStatOffset + BaseStatStride * field.index;
-    case FieldGroup::Attr:
-      if (const auto start = AttrStart(shape.kind)) return *start + AttrStride * field.index;
-      return std::nullopt;
-    default:
-      break;
-  }
-  if (shape.kind != Weapon || !shape.ranged) return std::nullopt;
-  switch (field.group) {
-    case FieldGroup::ArrowHead:
-      return ArrowHeadOffset;
-    case FieldGroup::ArrowPattern:
-      return ArrowPatternOffset;
-    case FieldGroup::ArrowSpeed:
-      return ArrowSpeedOffset;
-    default:
-      return ArrowPierceOffset;
-  }
+  const FieldGroupRow& row = RowOf(field.group);
+  const auto start = shape.Start(row.part);
+  if (!start) return std::nullopt;
+  return *start + row.first + row.stride * field.index;
 }
 
 std::string FieldName(const ItemField& field) {
-  switch (field.group) {
-    case FieldGroup::Colour:
-      return std::string(ColorFieldName);
-    case FieldGroup::BaseStat:
-      return BaseStatFieldName(field.index);
-    case FieldGroup::Attr:
-      return AttrFieldName(field.index);
-    case FieldGroup::ArrowHead:
-      return std::string(ArrowHeadFieldName);
-    case FieldGroup::ArrowPattern:
-      return std::string(ArrowPatternFieldName);
-    case FieldGroup::ArrowSpeed:
-      return std::string(ArrowSpeedFieldName);
-    case FieldGroup::ArrowPierce:
-      return std::string(ArrowPierceFieldName);
-  }
-  return {};
+  const FieldGroupRow& row = RowOf(field.group);
+  const std::string_view caption = row.captions[field.index];
+  if (caption.empty()) return std::string(HiddenBaseStatName) + std::to_string(field.index) + ":";
+  return std::string(row.opening) + std::string(caption) + std::string(row.closing);
 }
 
 std::string FieldKey(const ItemField& field) {
-  switch (field.group) {
-    case FieldGroup::Colour:
-      return "Color";
-    case FieldGroup::BaseStat:
-      return "BaseStat" + std::to_string(field.index);
-    case FieldGroup::Attr:
-      return "Attr" + std::to_string(field.index);
-    case FieldGroup::ArrowHead:
-      return "ArrowHead";
-    case FieldGroup::ArrowPattern:
-      return "ArrowPattern";
-    case FieldGroup::ArrowSpeed:
-      return "ArrowSpeed";
-    case FieldGroup::ArrowPierce:
-      return "ArrowPierce";
-  }
-  return {};
+  const FieldGroupRow& row = RowOf(field.group);
+  std::string key(row.key);
+  if (row.count > 1) key += std::to_string(field.index);
+  return key;
 }
 
 Control FieldControl(const ItemField& field) {
-  switch (field.group) {
-    case FieldGroup::Colour:
-      return Control::cbItemColor;
-    case FieldGroup::BaseStat:
-      return txtItemNum(field.index);
-    case FieldGroup::Attr:
-      return Control::lstItem;
-    case FieldGroup::ArrowHead:
-      return Control::cbBowDef;
-    case FieldGroup::ArrowPattern:
-      return Control::cbBowCount;
-    case FieldGroup::ArrowSpeed:
-      return Control::txtBowSpd;
-    case FieldGroup::ArrowPierce:
-      return Control::ckBow;
-  }
-  return Control::lstItem;
+  const FieldGroupRow& row = RowOf(field.group);
+  return row.shown == Shown::Box ? Control(int(row.control) + field.index) : row.control;
 }
 
-std::int32_t ValueOnShow(const FormControls& form, const ItemState& state, const ItemField& field) {
-  if (const auto choice = ChoiceOf(field.group)) return ChoiceValue(form, *choice);
-  switch (field.group) {
-    case FieldGroup::Attr:
-      return EntryValue(form.ListText(Control::lstItem, field.index));
-    case FieldGroup::ArrowPierce:
-      return ArrowPierceValue(form, state);
-    default:
-      return TextToLong(form.Text(FieldControl(field)));
-  }
+Control InputControl(const ItemField& field) {
+  return RowOf(field.group).frame.value_or(FieldControl(field));
 }
 
-void ShowValue(FormControls& form, ItemState& state, const ItemField& field, std::int32_t value) {
-  if (const auto choice = ChoiceOf(field.group)) return ShowChoice(form, *choice, value);
-  switch (field.group) {
-    case FieldGroup::Attr:
-      return form.SetListText(Control::lstItem, field.index, AttrEntry(field.index, std::to_string(value)));
-    case FieldGroup::ArrowPierce:
-      return ShowArrowPierce(form, state, value);
-    default:
-      return form.SetText(FieldControl(field), std::to_string(value));
-  }
+std::optional<ValueBounds> BoundsOf(const ItemField& field) {
+  const FieldGroupRow& row = RowOf(field.group);
+  if (row.shown == Shown::Check) return CheckBounds;
+  if (row.shown == Shown::Choice) return ValueBounds{NoneSelected, std::int32_t(row.list.size()) - 1};
+  return std::nullopt;
 }

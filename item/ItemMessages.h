@@ -10,6 +10,10 @@ inline constexpr std::string_view ReadFailedTitle = "读取出错";
 inline constexpr std::string_view ReadFailedText =
     "无法读取物品数据,请先在游戏中打开一件物品的详细信息,再按“读取”!";
 
+// A list value that lies outside what its drop-down list or the check box holds, as a file or a text may
+// give one: it cannot be shown, so it is not taken. Follows the field's name or key, as a problem.
+inline constexpr std::string_view NotInListText = "不在可选的范围内";
+
 // Editing an attribute
 inline constexpr std::string_view EditPrompt = "请输入要更改的数值";
 inline constexpr std::string_view EditCaption = "数值更改";

@@ -1,7 +1,5 @@
 #include "item/ItemPass.h"
 
-#include <span>
-
 #include "base/RunTimeError.h"
 #include "game/Hook.h"
 
@@ -18,21 +16,19 @@ std::int32_t ReadAt(GameMemory& memory, GameAddress address) {
 ItemPass ReadPass(GameMemory& memory) {
   ItemPass pass;
   pass.itemBase = AddressSum(ReadAt(memory, ItemPtrSlot), ItemBaseOffset);
+  Item& item = pass.item;
   const auto at = [&](std::int64_t offset) { return ReadAt(memory, FieldAddress(pass.itemBase, offset)); };
-  const auto readFields = [&](std::span<const ItemField> fields) {
-    for (const ItemField& field : fields)
-      if (const auto offset = FieldOffset(field, pass.shape)) pass.values[field.id] = at(*offset);
+  const auto readPart = [&](ItemPart part) {
+    for (const ItemField& field : FieldsOf(part))
+      if (const auto offset = FieldOffset(field, item.Shape())) item[field] = at(*offset);
   };
 
-  pass.shape.kind = at(ItemKindOffset);
-  readFields(BaseStatFields());
-  readFields(AttrFields());
-  if (pass.shape.kind == Weapon) {
-    pass.weaponClass = at(WeaponClassOffset);
-    pass.shape.ranged = IsRanged(pass.weaponClass);
-  }
-  readFields(ArrowFields());
-  readFields({&ColourField(), 1});
+  item.kind = at(ItemKindOffset);
+  readPart(ItemPart::BaseStats);
+  readPart(ItemPart::Attrs);
+  if (item.kind == Weapon) item.weaponClass = at(WeaponClassOffset);
+  readPart(ItemPart::Arrows);
+  readPart(ItemPart::Colour);
   return pass;
 }
 

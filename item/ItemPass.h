@@ -4,15 +4,13 @@
 #include <optional>
 
 #include "game/GameMemory.h"
-#include "item/ItemFields.h"
+#include "item/Item.h"
 #include "item/ItemRecord.h"
 
 // Everything one press of "读取(&R)" takes from the game, gathered before any control changes.
 struct ItemPass {
   GameAddress itemBase = 0;
-  ItemShape shape;
-  std::int32_t weaponClass = 0;  // weapons only
-  FieldValues values{};          // the fields that the shape has
+  Item item;  // every field of its shape
 };
 
 // Reads the item published at ItemPtrSlot, one 4-byte read per field: the kind, the base stats and the

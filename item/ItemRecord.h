@@ -34,19 +34,37 @@ inline constexpr std::int32_t WeaponAttrStart = 276;
 inline constexpr std::int32_t ArmourAttrStart = 236;
 inline constexpr std::int32_t AccessoryAttrStart = 148;
 
-// The offset of attribute 0 for a kind; kinds other than weapon, armour and accessory have none.
-constexpr std::optional<std::int32_t> AttrStart(std::int32_t kind) {
-  switch (kind) {
-    case Weapon:
-      return WeaponAttrStart;
-    case Armour:
-      return ArmourAttrStart;
-    case Accessory:
-      return AccessoryAttrStart;
-    default:
-      return std::nullopt;
-  }
+// What each kind of item is called and which of the record's fields it has: the kinds the editor tells
+// apart, and every other value, negative ones included, as one more.
+struct KindRow {
+  std::int32_t kind;
+  std::string_view caption;  // the caption of Label1(0) once the item is read
+  std::string_view name;     // how a question or a message names the item: 这件武器
+  bool baseStats;
+  std::optional<std::int32_t> attrStart;  // the offset of attribute 0; kinds without attributes have none
+};
+inline constexpr std::array<KindRow, 5> KindRows = {{
+    {Weapon, "物品种类:武器", "武器", true, WeaponAttrStart},
+    {Armour, "物品种类:防具", "防具", true, ArmourAttrStart},
+    {Accessory, "物品种类:饰品", "饰品", false, AccessoryAttrStart},
+    {Medicine, "物品种类:药品", "药品", false, std::nullopt},
+    {SpecialItem, "物品种类:特殊物品", "特殊物品", false, std::nullopt},
+}};
+inline constexpr KindRow OtherKindRow = {-1, "物品种类:其它", "物品", false, std::nullopt};
+
+constexpr const KindRow& KindOf(std::int32_t kind) {
+  for (const KindRow& row : KindRows)
+    if (row.kind == kind) return row;
+  return OtherKindRow;
 }
+
+constexpr std::optional<std::int32_t> AttrStart(std::int32_t kind) { return KindOf(kind).attrStart; }
+constexpr bool HasBaseStats(std::int32_t kind) { return KindOf(kind).baseStats; }
+constexpr std::string_view KindCaption(std::int32_t kind) { return KindOf(kind).caption; }
+constexpr std::string_view KindName(std::int32_t kind) { return KindOf(kind).name; }
+
+// Weapon classes 4 and 5 shoot arrows; the class means nothing for other kinds.
+constexpr bool IsRanged(std::int32_t weaponClass) { return weaponClass == 4 || weaponClass == 5; }
 
 // Field addresses are summed from ItemBase as signed 32-bit integers; a sum outside that range throws
 // RunTimeError Overflow, so no field is ever touched at a wrapped address.
@@ -54,59 +72,36 @@ inline GameAddress FieldAddress(GameAddress itemBase, std::int64_t offsetFromPoi
   return AddressSum(itemBase, offsetFromPointer - ItemBaseOffset);
 }
 
-constexpr std::int64_t BaseStatFieldOffset(int slot) {
-  return BaseStatOffset + std::int64_t{BaseStatStride} * slot;
-}
-
-constexpr std::int64_t AttrFieldOffset(std::int32_t attrStart, int index) {
-  return attrStart + std::int64_t{AttrStride} * index;
-}
-
-constexpr bool HasBaseStats(std::int32_t kind) { return kind == Weapon || kind == Armour; }
-
-// Weapon classes 4 and 5 shoot arrows; the class means nothing for other kinds.
-constexpr bool IsRanged(std::int32_t weaponClass) { return weaponClass == 4 || weaponClass == 5; }
+// The parts of an item that a kind may have; every kind has its colour.
+enum class ItemPart { Colour, BaseStats, Attrs, Arrows };
+inline constexpr int ItemPartCount = 4;
 
 // What a record holds as far as its fields go: the kind and, for a weapon, whether it shoots arrows.
 struct ItemShape {
   std::int32_t kind = Weapon;
   bool ranged = false;
   bool operator==(const ItemShape&) const = default;
+
+  bool Has(ItemPart part) const { return Start(part).has_value(); }
+  // Where the part's fields are counted from in the record; nothing when the shape lacks the part.
+  constexpr std::optional<std::int32_t> Start(ItemPart part) const {
+    switch (part) {
+      case ItemPart::Colour:
+        return 0;
+      case ItemPart::BaseStats:
+        return HasBaseStats(kind) ? std::optional<std::int32_t>(0) : std::nullopt;
+      case ItemPart::Attrs:
+        return AttrStart(kind);
+      case ItemPart::Arrows:
+        return kind == Weapon && ranged ? std::optional<std::int32_t>(0) : std::nullopt;
+    }
+    return std::nullopt;
+  }
 };
 
-constexpr std::string_view KindCaption(std::int32_t kind) {
-  switch (kind) {
-    case Weapon:
-      return "物品种类:武器";
-    case Armour:
-      return "物品种类:防具";
-    case Accessory:
-      return "物品种类:饰品";
-    case Medicine:
-      return "物品种类:药品";
-    case SpecialItem:
-      return "物品种类:特殊物品";
-    default:
-      return "物品种类:其它";
-  }
-}
-
-// The kind as a question or a message names the item: 这件武器.
-constexpr std::string_view KindName(std::int32_t kind) {
-  switch (kind) {
-    case Weapon:
-      return "武器";
-    case Armour:
-      return "防具";
-    case Accessory:
-      return "饰品";
-    case Medicine:
-      return "药品";
-    case SpecialItem:
-      return "特殊物品";
-    default:
-      return "物品";
-  }
+// The shape of an item of this kind and weapon class.
+constexpr ItemShape ShapeOf(std::int32_t kind, std::int32_t weaponClass) {
+  return {kind, kind == Weapon && IsRanged(weaponClass)};
 }
 
 // The entries of cbItemColor, cbBowDef and cbBowCount; an entry's position is the field's value.

@@ -4,19 +4,18 @@
 #include <optional>
 
 #include "game/GameMemory.h"
-#include "item/ItemFields.h"
-#include "item/ItemRecord.h"
+#include "item/Item.h"
 
-// What item reading leaves for the other handlers besides the controls.
+// What the window holds of the item on show besides its controls.
 struct ItemState {
   // ItemPointer + 72 of the last successful read; 0 before the first.
   GameAddress ItemBase = 0;
-  // The item that the last read showed: a save goes only into a record that still holds such an item.
-  ItemShape shown;
-  // The weapon class the last read found; 0 for other kinds, which have none.
-  std::int32_t shownClass = 0;
-  // The values the last read showed, field by field: what the window's values are told changed against.
-  FieldValues asRead{};
+  // The item the last read showed, as the game holds it once a save has written into it: what the
+  // window's values are told changed against, and the kind and class a save goes only into.
+  Item asRead;
+  // An item is open in the window and takes edits: from a read until a save or an undo closes it, or the
+  // game is given up.
+  bool open = false;
   // An ArrowPierce that the check box cannot show: it is shown greyed and stands for this number
   // while the box stays greyed, until the next ranged weapon is read.
   std::optional<std::int32_t> unshownArrowPierce;

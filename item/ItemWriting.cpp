@@ -1,6 +1,5 @@
 #include "item/ItemWriting.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -9,71 +8,56 @@
 #include "base/RunTimeError.h"
 #include "item/FieldNames.h"
 #include "item/FieldWrites.h"
-#include "item/ItemFields.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
+#include "item/ItemWindow.h"
 
 namespace {
 
-// A value of the window that does not convert, or a field whose address would leave the signed 32-bit
-// range: the save stops before its first transfer and names the field.
-struct Unconverted {
-  const ItemField& field;
+// A field whose address would leave the signed 32-bit range: the save stops before its first transfer
+// and names the field.
+struct AddressOverflow {
+  ItemField field;
   RunTimeError error;
 };
 
-// What the save writes for the item on show, in the order of the fields, each with its address and the
-// value to write: the colour; for weapons and armour the base stats; for the kinds with attributes the
-// attributes and, for a ranged weapon, the arrow fields.
-std::vector<FieldChange> PlanSave(const FormControls& form, const ItemState& state) {
-  std::vector<FieldChange> plan;
+// What the save writes, in the order of the fields: each field of the item on show with its address
+// and its value; what to put back comes from the record as the save finds it.
+std::vector<FieldWrite> PlanSave(const Item& item, GameAddress itemBase) {
+  std::vector<FieldWrite> writes;
   for (const ItemField& field : ItemFields()) {
-    const auto offset = FieldOffset(field, state.shown);
+    const auto offset = FieldOffset(field, item.Shape());
     if (!offset) continue;
     try {
-      const GameAddress address = FieldAddress(state.ItemBase, *offset);
-      plan.push_back({field, *offset, address, 0, ValueOnShow(form, state, field)});
+      writes.push_back({field, FieldAddress(itemBase, *offset), *item[field], 0});
     } catch (const RunTimeError& error) {
-      throw Unconverted{field, error};
+      throw AddressOverflow{field, error};
     }
   }
-  return plan;
-}
-
-// The fields of the plan that the save changes, as the save leaves them in the game.
-std::vector<FieldChange> ChangedFields(const std::vector<FieldChange>& plan) {
-  std::vector<FieldChange> changed;
-  for (const FieldChange& field : plan)
-    if (field.Changed()) changed.push_back(field);
-  return changed;
-}
-
-// The fields that a save stopped part-way has left changed: those it wrote and could not put back.
-std::vector<FieldChange> LeftChanged(const std::vector<FieldChange>& plan, const WriteOutcome& outcome) {
-  std::vector<FieldChange> changed;
-  for (const FieldChange& field : plan)
-    if (field.Changed() &&
-        std::find(outcome.notPutBack.begin(), outcome.notPutBack.end(), &field) != outcome.notPutBack.end())
-      changed.push_back(field);
-  return changed;
+  return writes;
 }
 
 // A save that changed nothing has nothing to take back; one that stopped with fields it could not put
 // back is listed with exactly those, so that they can still be taken back.
-void Keep(GameSession& game, const RecordBlock& found, std::vector<FieldChange> changed) {
-  if (changed.empty()) return;
-  game.history.Push({game.state.ItemBase, game.state.shown, found, std::move(changed)});
+void Keep(GameSession& game, SavedItem save) {
+  if (!save.Changed().empty()) game.history.Push(std::move(save));
 }
 
 }  // namespace
 
 void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
   ItemState& state = game.state;
-  std::vector<FieldChange> plan;
+  const ShownItem shown = TakeItem(form, state);
+  if (!shown.faults.empty()) {
+    const ValueFault& first = shown.faults.front();
+    dialogs.MsgBox(FieldMessage(first.field, first.problem), MessageStyle::Error);
+    return;
+  }
+  std::vector<FieldWrite> writes;
   try {
-    plan = PlanSave(form, state);
-  } catch (const Unconverted& stop) {
-    dialogs.MsgBox(FieldMessage(FieldName(stop.field), stop.error.what()), MessageStyle::Error);
+    writes = PlanSave(shown.item, state.ItemBase);
+  } catch (const AddressOverflow& stop) {
+    dialogs.MsgBox(FieldMessage(stop.field, stop.error.what()), MessageStyle::Error);
     return;
   }
   // The game may have put another item into the record since the read, whose fields lie elsewhere. One
@@ -84,37 +68,29 @@ void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
       dialogs.MsgBox(RecordUnreadText, MessageStyle::Error);
     return;
   }
-  if (!found->Holds(state.shown)) {
+  if (found->Shape() != shown.item.Shape()) {
     dialogs.MsgBox(ItemChangedText, MessageStyle::Error);
     return;
   }
-  std::vector<const FieldChange*> order;
-  order.reserve(plan.size());
-  for (FieldChange& field : plan) {
-    field.before = found->Long(field.offset);
-    order.push_back(&field);
-  }
-  const WriteOutcome outcome = WriteFields(game.memory, order, WriteDirection::Save);
+  for (FieldWrite& write : writes) write.putBack = found->Long(*FieldOffset(write.field, found->Shape()));
+  SavedItem save{state.ItemBase, *found, found->ItemHeld()};
+  const WriteOutcome outcome = WriteFields(game.memory, writes);
   if (outcome.failed) {
-    Keep(game, *found, LeftChanged(plan, outcome));
+    for (const ItemField& field : outcome.notPutBack) save.left[field] = shown.item[field];
+    Keep(game, std::move(save));
     if (!DetachEndedGame(game, form, dialogs, AppTitle))
       dialogs.MsgBox(FailedWriteMessage(outcome, SaveKeptText), MessageStyle::Error);
     return;
   }
-  Keep(game, *found, ChangedFields(plan));
+  save.left.values = shown.item.values;
+  Keep(game, std::move(save));
   // What the window shows is now what the game holds: none of it is an edit any more.
-  for (const FieldChange& field : plan) state.asRead[field.field.id] = field.after;
+  state.asRead = shown.item;
   // Kinds without attributes take only their colour, which can be taken back like any save.
-  if (!AttrStart(state.shown.kind)) {
+  if (!shown.item.Shape().Has(ItemPart::Attrs)) {
     dialogs.MsgBox(RefusedKindText, MessageStyle::Information);
     return;
   }
   dialogs.MsgBox(SavedText, MessageStyle::Information, SavedTitle);
-  ShowItemClosed(form);
-}
-
-void ShowItemClosed(FormControls& form) {
-  DrawingHold hold(form);
-  form.SetEnabled(Control::CmdSave, false);
-  form.SetEnabled(Control::FrmHero, false);
+  ShowItemClosed(form, state);
 }

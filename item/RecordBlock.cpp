@@ -11,7 +11,13 @@ std::int32_t RecordBlock::Long(std::int32_t offset) const {
                       std::uint32_t(Byte(offset + 2)) << 16 | std::uint32_t(Byte(offset + 3)) << 24);
 }
 
-bool RecordBlock::Holds(ItemShape shape) const {
-  return Long(ItemKindOffset) == shape.kind &&
-         (shape.kind != Weapon || IsRanged(Long(WeaponClassOffset)) == shape.ranged);
+ItemShape RecordBlock::Shape() const { return ShapeOf(Long(ItemKindOffset), Long(WeaponClassOffset)); }
+
+Item RecordBlock::ItemHeld() const {
+  Item item;
+  item.kind = Long(ItemKindOffset);
+  if (item.kind == Weapon) item.weaponClass = Long(WeaponClassOffset);
+  for (const ItemField& field : ItemFields())
+    if (const auto offset = FieldOffset(field, item.Shape())) item[field] = Long(*offset);
+  return item;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/GameMemory.h"
+#include "item/Item.h"
 #include "item/ItemRecord.h"
 
 // The bytes of an item record from its kind to the last byte the editor knows of any record, read in one
@@ -18,8 +19,10 @@ class RecordBlock {
   std::int32_t Long(std::int32_t offset) const;
   // The byte at a record offset.
   std::uint8_t Byte(std::int32_t offset) const { return bytes_[offset - First]; }
-  // Whether the record holds an item of this kind and, for a weapon, one that is ranged or not as asked.
-  bool Holds(ItemShape shape) const;
+  // The shape of the item the record holds, by its kind and weapon class.
+  ItemShape Shape() const;
+  // The item the record holds: its kind, its weapon class and every field of its shape.
+  Item ItemHeld() const;
 
   // The first record offset the block holds, and one past the last.
   static constexpr std::int32_t First = ItemKindOffset;

@@ -5,27 +5,26 @@
 #include <vector>
 
 #include "game/GameMemory.h"
-#include "item/ItemFields.h"
+#include "item/Item.h"
 #include "item/RecordBlock.h"
 
-// One field of the record that a save writes: what the game held just before and what the save put in.
-struct FieldChange {
-  ItemField field;
-  std::int32_t offset;
-  GameAddress address;
-  std::int32_t before;
-  std::int32_t after;
-
-  bool Changed() const { return before != after; }
-};
-
 // One save that changed the game, with everything needed to take it back: the record as the save found
-// it, and the fields that the save has left changed in it.
+// it, and what the save has left in each field of the item.
 struct SavedItem {
   GameAddress itemBase;
-  ItemShape shape;
   RecordBlock found;
-  std::vector<FieldChange> fields;
+  // The save's own value in each field it changed and did not put back, the found one elsewhere.
+  Item left;
+
+  // A field's value as the save found it.
+  std::int32_t Found(const ItemField& field) const { return found.Long(*FieldOffset(field, left.Shape())); }
+  // The fields that the save has left changed.
+  std::vector<ItemField> Changed() const {
+    std::vector<ItemField> changed;
+    for (const ItemField& field : ItemFields())
+      if (left[field] && *left[field] != Found(field)) changed.push_back(field);
+    return changed;
+  }
 };
 
 // The saves of the run into the game attached to, oldest first, for taking them back newest first.

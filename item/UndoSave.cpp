@@ -10,7 +10,7 @@
 #include "item/FieldWrites.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
-#include "item/ItemWriting.h"
+#include "item/ItemWindow.h"
 #include "item/ValueChanges.h"
 
 namespace {
@@ -18,8 +18,8 @@ namespace {
 // What the record holds now, against what the save found and left in it.
 struct RecordNow {
   enum { Unreadable, OtherItem, SameItem } holds;
-  std::vector<const FieldChange*> toRestore{};  // changed by the save and still as the save left them
-  int changedByGame = 0;                        // changed by the save, and by the game since
+  std::vector<FieldWrite> toRestore{};  // changed by the save and still as the save left them
+  int changedByGame = 0;                // changed by the save, and by the game since
 };
 
 constexpr std::int32_t FieldSize = 4;
@@ -27,11 +27,15 @@ constexpr std::int32_t FieldSize = 4;
 // The bytes of the block that must be as the save found them for the record to hold the same item: all
 // but the fields the save changed and, for the kinds that have it, the durability the game wears down.
 std::array<bool, RecordBlock::End> Compared(const SavedItem& save) {
+  const ItemShape shape = save.left.Shape();
   std::array<bool, RecordBlock::End> compared{};
   std::fill(compared.begin() + RecordBlock::First, compared.end(), true);
-  const auto skip = [&](std::int32_t offset) { std::fill_n(compared.begin() + offset, FieldSize, false); };
-  for (const FieldChange& field : save.fields) skip(field.offset);
-  if (HasBaseStats(save.shape.kind)) skip(BaseStatOffset + BaseStatStride * DurabilitySlot);
+  const auto skip = [&](const ItemField& field) {
+    if (const auto offset = FieldOffset(field, shape))
+      std::fill_n(compared.begin() + *offset, FieldSize, false);
+  };
+  for (const ItemField& field : save.Changed()) skip(field);
+  skip(FieldsOf(FieldGroup::BaseStat)[DurabilitySlot]);
   return compared;
 }
 
@@ -42,9 +46,11 @@ RecordNow Look(GameMemory& memory, const SavedItem& save) {
   for (std::int32_t offset = RecordBlock::First; offset < RecordBlock::End; ++offset)
     if (compared[offset] && block->Byte(offset) != save.found.Byte(offset)) return {RecordNow::OtherItem};
   RecordNow now{RecordNow::SameItem};
-  for (const FieldChange& field : save.fields) {
-    if (block->Long(field.offset) == field.after)
-      now.toRestore.push_back(&field);
+  for (const ItemField& field : save.Changed()) {
+    const std::int32_t offset = *FieldOffset(field, save.left.Shape());
+    const std::int32_t left = *save.left[field];
+    if (block->Long(offset) == left)
+      now.toRestore.push_back({field, FieldAddress(save.itemBase, offset), save.Found(field), left});
     else
       ++now.changedByGame;
   }
@@ -84,23 +90,18 @@ bool Confirmed(const GameSession& game, const FormControls& form, Dialogs& dialo
                const RecordNow& now) {
   std::string question;
   if (save.itemBase != game.state.ItemBase)
-    question +=
-        FillIn(UndoOtherItemText, {KindAndClassName(save.shape.kind, save.found.Long(WeaponClassOffset))});
-  question += FillIn(UndoQuestionText, {KindName(save.shape.kind), Count(now.toRestore.size())});
+    question += FillIn(UndoOtherItemText, {KindAndClassName(save.left.kind, save.left.weaponClass)});
+  question += FillIn(UndoQuestionText, {KindName(save.left.kind), Count(now.toRestore.size())});
   if (now.changedByGame > 0) question += FillIn(UndoLeftText, {Count(now.changedByGame)});
-  if (ShowsEdits(form, game.state)) question += UndoClosesEditsText;
+  if (ShowsEdits(game.state, TakeItem(form, game.state))) question += UndoClosesEditsText;
   question += UndoAskText;
   return dialogs.MsgBox(question, MessageStyle::QuestionNoDefault, UndoTitle);
 }
 
 // After an undo that stopped part-way, the save keeps only the fields that still hold what it wrote:
 // those whose undo was put back, and those not reached.
-void ForgetRestored(SavedItem& save, const std::vector<const FieldChange*>& restored) {
-  std::vector<std::int32_t> offsets;
-  for (const FieldChange* field : restored) offsets.push_back(field->offset);
-  std::erase_if(save.fields, [&](const FieldChange& field) {
-    return std::find(offsets.begin(), offsets.end(), field.offset) != offsets.end();
-  });
+void ForgetRestored(SavedItem& save, const std::vector<ItemField>& restored) {
+  for (const ItemField& field : restored) save.left[field] = save.Found(field);
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ void UndoLastSave(GameSession& game, FormControls& form, Dialogs& dialogs) {
   // is right now.
   const RecordNow now = Look(game.memory, save);
   if (Refused(game, form, dialogs, now)) return;
-  const WriteOutcome outcome = WriteFields(game.memory, now.toRestore, WriteDirection::Undo);
+  const WriteOutcome outcome = WriteFields(game.memory, now.toRestore);
   if (outcome.failed) {
     const std::string message = FailedWriteMessage(outcome, UndoKeptText);
     // The fields whose undo could not be put back hold their value from before the save again.
@@ -131,5 +132,5 @@ void UndoLastSave(GameSession& game, FormControls& form, Dialogs& dialogs) {
           : FillIn(UndoneLeftText, {Count(now.toRestore.size()), Count(now.changedByGame)});
   game.history.DropNewest();
   dialogs.MsgBox(done, MessageStyle::Information, UndoneTitle);
-  ShowItemClosed(form);
+  ShowItemClosed(form, game.state);
 }

@@ -1,24 +1,15 @@
 #include "item/ValueChanges.h"
 
-#include "base/RunTimeError.h"
-
-ValueState StateOnShow(const FormControls& form, const ItemState& state, const ItemField& field) {
-  const auto& read = state.asRead[field.id];
-  if (!read) return ValueState::AsRead;
-  try {
-    return ValueOnShow(form, state, field) == *read ? ValueState::AsRead : ValueState::Changed;
-  } catch (const RunTimeError&) {
-    return ValueState::Unconvertible;
-  }
+ValueState MarkOf(const ItemState& state, const ShownItem& shown, const ItemField& field) {
+  if (!state.open) return ValueState::AsRead;
+  if (shown.FaultOf(field)) return ValueState::Unconvertible;
+  const auto& value = shown.item[field];
+  if (!value) return ValueState::AsRead;
+  return value == state.asRead[field] ? ValueState::AsRead : ValueState::Changed;
 }
 
-ValueState MarkOf(const FormControls& form, const ItemState& state, const ItemField& field) {
-  if (!form.Enabled(Control::FrmHero)) return ValueState::AsRead;
-  return StateOnShow(form, state, field);
-}
-
-bool ShowsEdits(const FormControls& form, const ItemState& state) {
+bool ShowsEdits(const ItemState& state, const ShownItem& shown) {
   for (const ItemField& field : ItemFields())
-    if (MarkOf(form, state, field) != ValueState::AsRead) return true;
+    if (MarkOf(state, shown, field) != ValueState::AsRead) return true;
   return false;
 }

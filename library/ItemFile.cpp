@@ -9,6 +9,7 @@
 #include "base/CaseFolding.h"
 #include "base/RunTimeError.h"
 #include "base/TextToLong.h"
+#include "item/ItemMessages.h"
 
 namespace {
 
@@ -87,18 +88,19 @@ std::string ColourText(std::int32_t colour) {
   return std::to_string(colour);
 }
 
-std::string ItemFileText(const StoredItem& item) {
+std::string ItemFileText(const StoredItem& stored) {
+  const Item& item = stored.item;
   std::string text = "; Vexmora 物品库: ";
   text.append(KindName(item.kind));
-  if (const auto colour = item.values[ColourField().id]) text.append(" ").append(ColourText(*colour));
+  if (const auto colour = item[ColourField()]) text.append(" ").append(ColourText(*colour));
   text.append("\r\n[").append(ItemSection).append("]\r\n");
   AddLine(text, VersionKey, std::to_string(ItemFileVersion));
   AddLine(text, KindKey, std::to_string(item.kind));
   AddLine(text, WeaponClassKey, std::to_string(item.weaponClass));
   for (const ItemField& field : ItemFields())
-    if (FieldOffset(field, item.Shape()) && item.values[field.id])
-      AddLine(text, FieldKey(field), std::to_string(*item.values[field.id]));
-  AddLine(text, StoredAtKey, item.storedAt);
+    if (FieldOffset(field, item.Shape()) && item[field])
+      AddLine(text, FieldKey(field), std::to_string(*item[field]));
+  AddLine(text, StoredAtKey, stored.storedAt);
   return text;
 }
 
@@ -121,12 +123,19 @@ ItemFileRead ParseItemFile(const std::vector<std::string>& lines) {
       return ItemFileFault{ItemFileFault::NewerVersion, std::string(VersionKey), std::to_string(*version)};
     const auto kind = number(KindSlot);
     if (!kind) return ItemFileFault{ItemFileFault::NotAnItem, {}, {}};
-    StoredItem item;
-    item.kind = *kind;
-    item.weaponClass = number(WeaponClassSlot).value_or(0);
-    for (const ItemField& field : ItemFields()) item.values[field.id] = number(field.id);
-    if (const KeyValue* stamp = slots[StoredAtSlot]) item.storedAt = std::string(stamp->value);
-    return item;
+    StoredItem stored;
+    stored.item.kind = *kind;
+    stored.item.weaponClass = number(WeaponClassSlot).value_or(0);
+    for (const ItemField& field : ItemFields()) {
+      const auto value = number(field.id);
+      const auto bounds = BoundsOf(field);
+      if (value && bounds && !bounds->Hold(*value))
+        return ItemFileFault{ItemFileFault::BadValue, std::string(slots[field.id]->key),
+                             std::string(NotInListText)};
+      stored.item[field] = value;
+    }
+    if (const KeyValue* stamp = slots[StoredAtSlot]) stored.storedAt = std::string(stamp->value);
+    return stored;
   } catch (const ItemFileFault& fault) {
     return fault;
   }

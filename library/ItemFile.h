@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "item/Item.h"
 #include "item/ItemFields.h"
 #include "item/ItemRecord.h"
 #include "library/LibraryPlatform.h"
@@ -23,12 +24,8 @@ inline constexpr std::string_view ItemFileExtension = ".ini";
 inline constexpr std::uint64_t ItemFileSizeLimit = 64 * 1024;
 
 struct StoredItem {
-  std::int32_t kind = Weapon;
-  std::int32_t weaponClass = 0;
-  FieldValues values{};
+  Item item;
   std::string storedAt;  // "2026-12-25 10:30:05" as the program writes it; kept as the file has it
-
-  ItemShape Shape() const { return {kind, kind == Weapon && IsRanged(weaponClass)}; }
 };
 
 // year-month-day hour, minute and second between `timeSeparator`s, each part zero-padded.
@@ -55,7 +52,8 @@ using ItemFileRead = std::variant<StoredItem, ItemFileFault>;
 
 // The item of the lines of ItemSection. Keys compare without regard to case, the first of a key counts,
 // blanks around keys and values are dropped, other keys and lines are ignored; values convert as a save
-// converts them. A file without KindKey is no item.
+// converts them, and a list value must lie within what its list or check box holds (BoundsOf). A file
+// without KindKey is no item.
 ItemFileRead ParseItemFile(const std::vector<std::string>& lines);
 
 // Reads the file of `entry` through the platform: a folder or a file past the size limit is not read.

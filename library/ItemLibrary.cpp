@@ -13,25 +13,9 @@
 namespace {
 
 LibraryRow RowOf(const LibraryItem& entry) {
-  const auto& colour = entry.item.values[ColourField().id];
-  return {entry.name, std::string(KindName(entry.item.kind)), colour ? ColourText(*colour) : std::string(),
-          entry.item.storedAt};
-}
-
-// How the notice of an apply between items of different shapes names each: two weapons by their class.
-std::string ShapeName(std::int32_t kind, std::int32_t weaponClass, std::int32_t otherKind) {
-  return otherKind == Weapon ? KindAndClassName(kind, weaponClass) : std::string(KindName(kind));
-}
-
-std::string PartsText(const ApplyOutcome& outcome) {
-  constexpr std::string_view names[] = {ColourPart, BaseStatsPart, AttrsPart, ArrowsPart};
-  std::string text;
-  for (int part = 0; part < int(ItemPart::Count); ++part) {
-    if (!outcome.parts[part]) continue;
-    if (!text.empty()) text += PartsSeparator;
-    text += names[part];
-  }
-  return text;
+  const auto& colour = entry.stored.item[ColourField()];
+  return {entry.name, std::string(KindName(entry.stored.item.kind)),
+          colour ? ColourText(*colour) : std::string(), entry.stored.storedAt};
 }
 
 }  // namespace
@@ -40,7 +24,7 @@ void ItemLibrary::Open() { Refresh({}); }
 
 void ItemLibrary::SelectionChanged() { UpdateButtons(); }
 
-bool ItemLibrary::ShowsItem() const { return form_.Enabled(Control::FrmHero); }
+bool ItemLibrary::ShowsItem() const { return state_.open; }
 
 const LibraryItem* ItemLibrary::SelectedItem() const {
   const int row = window_.Selected();
@@ -70,8 +54,8 @@ void ItemLibrary::UpdateButtons() {
   const bool onShow = ShowsItem();
   window_.SetEnabled(LibraryButton::Store, onShow);
   window_.SetEnabled(LibraryButton::Apply, onShow && row);
-  window_.SetEnabled(LibraryButton::ApplyAttrs,
-                     onShow && row && AttrStart(state_.shown.kind) && AttrStart(row->item.kind));
+  window_.SetEnabled(LibraryButton::ApplyAttrs, onShow && row && state_.asRead.Shape().Has(ItemPart::Attrs) &&
+                                                    row->stored.item.Shape().Has(ItemPart::Attrs));
   window_.SetEnabled(LibraryButton::Rename, row);
   window_.SetEnabled(LibraryButton::Delete, row);
   window_.SetEnabled(LibraryButton::OpenFolder, true);
@@ -108,19 +92,18 @@ bool ItemLibrary::MakeFolder() {
 void ItemLibrary::Store() {
   if (!ShowsItem()) return;
   const LocalTime now = platform_.Now();
-  StoredItem item;
-  try {
-    item = ::ItemOnShow(form_, state_, StoredAtText(now));
-  } catch (const UnconvertedField& stop) {
-    dialogs_.MsgBox(FieldMessage(FieldName(stop.field), stop.problem) + std::string(NotStoredSuffix),
+  const ShownItem shown = TakeItem(form_, state_);
+  if (const auto fault = UnkeepableValue(shown)) {
+    dialogs_.MsgBox(FieldMessage(fault->field, fault->problem) + std::string(NotStoredSuffix),
                     MessageStyle::Error);
     return;
   }
-  const auto choice =
-      AskName(StorePrompt, StoreCaption, DefaultItemName(item.kind, *item.values[ColourField().id], now), {});
+  const StoredItem stored{shown.item, StoredAtText(now)};
+  const auto choice = AskName(StorePrompt, StoreCaption,
+                              DefaultItemName(stored.item.kind, *stored.item[ColourField()], now), {});
   if (!choice || !MakeFolder()) return;
   const std::string fileName = ItemFileName(choice->name);
-  if (!platform_.WriteWhole(fileName, ItemFileText(item))) {
+  if (!platform_.WriteWhole(fileName, ItemFileText(stored))) {
     dialogs_.MsgBox(FillIn(FileNotWrittenText, {fileName}), MessageStyle::Error);
     return;
   }
@@ -140,35 +123,7 @@ void ItemLibrary::Apply(ApplyScope scope) {
     Refresh(name);
     return;
   }
-  const StoredItem& item = std::get<StoredItem>(read);
-  if (scope == ApplyScope::AttrsOnly && !AttrStart(state_.shown.kind)) {
-    dialogs_.MsgBox(NoAttrsOnShowText, MessageStyle::Information);
-    return;
-  }
-  if (scope == ApplyScope::AttrsOnly && !AttrStart(item.kind)) {
-    dialogs_.MsgBox(FillIn(NoStoredAttrsText, {name, KindName(item.kind)}), MessageStyle::Information);
-    return;
-  }
-  const ApplyOutcome outcome = ApplyToShown(form_, state_, item, scope);
-  if (outcome.filled == 0) {
-    dialogs_.MsgBox(FillIn(NothingAppliedText, {name, KindName(state_.shown.kind)}),
-                    MessageStyle::Information);
-    return;
-  }
-  const std::string filled = std::to_string(outcome.filled);
-  std::string notice;
-  if (scope == ApplyScope::AttrsOnly) {
-    notice = outcome.left == 0 ? std::string(AttrsAppliedText)
-                               : FillIn(PartAttrsAppliedText, {filled, filled, std::to_string(outcome.left)});
-  } else if (item.Shape() != state_.shown) {
-    notice = FillIn(OtherKindAppliedText,
-                    {name, ShapeName(item.kind, item.weaponClass, state_.shown.kind),
-                     ShapeName(state_.shown.kind, state_.shownClass, item.kind), PartsText(outcome), filled});
-  } else {
-    notice = outcome.left == 0 ? FillIn(AppliedText, {filled})
-                               : FillIn(PartAppliedText, {filled, filled, std::to_string(outcome.left)});
-  }
-  dialogs_.MsgBox(notice, MessageStyle::Information);
+  if (!ApplyKept(form_, state_, dialogs_, std::get<StoredItem>(read).item, name, scope)) return;
   applied_ = true;
   window_.Close();
 }

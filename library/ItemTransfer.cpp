@@ -1,61 +1,93 @@
 #include "library/ItemTransfer.h"
 
-#include "base/RunTimeError.h"
+#include "base/MessageText.h"
+#include "item/FieldNames.h"
+#include "item/ItemMessages.h"
+#include "library/LibraryMessages.h"
 
 namespace {
 
-ItemPart PartOf(FieldGroup group) {
-  switch (group) {
-    case FieldGroup::Colour:
-      return ItemPart::Colour;
-    case FieldGroup::BaseStat:
-      return ItemPart::BaseStats;
-    case FieldGroup::Attr:
-      return ItemPart::Attrs;
-    default:
-      return ItemPart::Arrows;
+// How the notice of an apply between items of different shapes names each: two weapons by their class.
+std::string ShapeName(const Item& item, const Item& other) {
+  return other.kind == Weapon ? KindAndClassName(item.kind, item.weaponClass)
+                              : std::string(KindName(item.kind));
+}
+
+std::string PartsText(const ApplyOutcome& outcome) {
+  constexpr std::string_view names[ItemPartCount] = {ColourPart, BaseStatsPart, AttrsPart, ArrowsPart};
+  std::string text;
+  for (int part = 0; part < ItemPartCount; ++part) {
+    if (!outcome.parts[part]) continue;
+    if (!text.empty()) text += PartsSeparator;
+    text += names[part];
   }
+  return text;
 }
 
 }  // namespace
 
-StoredItem ItemOnShow(const FormControls& form, const ItemState& state, std::string storedAt) {
-  StoredItem item;
-  item.kind = state.shown.kind;
-  item.weaponClass = state.shownClass;
-  item.storedAt = std::move(storedAt);
+std::optional<ValueFault> UnkeepableValue(const ShownItem& shown) {
+  if (!shown.faults.empty()) return shown.faults.front();
   for (const ItemField& field : ItemFields()) {
-    if (!FieldOffset(field, state.shown)) continue;
-    try {
-      item.values[field.id] = ValueOnShow(form, state, field);
-    } catch (const RunTimeError& error) {
-      throw UnconvertedField{field, error.what()};
-    }
+    const auto& value = shown.item[field];
+    const auto bounds = BoundsOf(field);
+    if (value && bounds && !bounds->Hold(*value)) return ValueFault{field, std::string(NotInListText)};
   }
-  return item;
+  return std::nullopt;
 }
 
-bool Fillable(const FormControls& form, const ItemState& state, const StoredItem& item,
-              const ItemField& field, ApplyScope scope) {
+bool Fillable(const ItemState& state, const Item& kept, const ItemField& field, ApplyScope scope) {
   if (scope == ApplyScope::AttrsOnly && field.group != FieldGroup::Attr) return false;
-  if (!FieldOffset(field, state.shown) || !FieldOffset(field, item.Shape())) return false;
-  if (field.group == FieldGroup::Attr) return field.index < form.ListCount(Control::lstItem);
-  return PartOf(field.group) != ItemPart::Arrows || form.Enabled(Control::frmBow);
+  const ItemPart part = RowOf(field.group).part;
+  return state.asRead.Shape().Has(part) && kept.Shape().Has(part);
 }
 
-ApplyOutcome ApplyToShown(FormControls& form, ItemState& state, const StoredItem& item, ApplyScope scope) {
+ApplyOutcome ApplyToShown(FormControls& form, ItemState& state, const Item& kept, ApplyScope scope) {
   ApplyOutcome outcome;
   DrawingHold hold(form);
   for (const ItemField& field : ItemFields()) {
-    if (!Fillable(form, state, item, field, scope)) continue;
-    const auto& value = item.values[field.id];
+    if (!Fillable(state, kept, field, scope)) continue;
+    const auto& value = kept[field];
     if (!value) {
       ++outcome.left;
       continue;
     }
     ShowValue(form, state, field, *value);
     ++outcome.filled;
-    outcome.parts[int(PartOf(field.group))] = true;
+    outcome.parts[int(RowOf(field.group).part)] = true;
   }
   return outcome;
+}
+
+bool ApplyKept(FormControls& form, ItemState& state, Dialogs& dialogs, const Item& kept,
+               std::string_view name, ApplyScope scope) {
+  const Item& onShow = state.asRead;
+  if (scope == ApplyScope::AttrsOnly && !onShow.Shape().Has(ItemPart::Attrs)) {
+    dialogs.MsgBox(NoAttrsOnShowText, MessageStyle::Information);
+    return false;
+  }
+  if (scope == ApplyScope::AttrsOnly && !kept.Shape().Has(ItemPart::Attrs)) {
+    dialogs.MsgBox(FillIn(NoStoredAttrsText, {name, KindName(kept.kind)}), MessageStyle::Information);
+    return false;
+  }
+  const ApplyOutcome outcome = ApplyToShown(form, state, kept, scope);
+  if (outcome.filled == 0) {
+    dialogs.MsgBox(FillIn(NothingAppliedText, {name, KindName(onShow.kind)}), MessageStyle::Information);
+    return false;
+  }
+  const std::string filled = std::to_string(outcome.filled);
+  const std::string left = std::to_string(outcome.left);
+  std::string notice;
+  if (scope == ApplyScope::AttrsOnly) {
+    notice = outcome.left == 0 ? std::string(AttrsAppliedText)
+                               : FillIn(PartAttrsAppliedText, {filled, filled, left});
+  } else if (kept.Shape() != onShow.Shape()) {
+    notice = FillIn(OtherKindAppliedText,
+                    {name, ShapeName(kept, onShow), ShapeName(onShow, kept), PartsText(outcome), filled});
+  } else {
+    notice =
+        outcome.left == 0 ? FillIn(AppliedText, {filled}) : FillIn(PartAppliedText, {filled, filled, left});
+  }
+  dialogs.MsgBox(notice, MessageStyle::Information);
+  return true;
 }

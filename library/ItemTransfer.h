@@ -1,42 +1,40 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <optional>
+#include <string_view>
 
-#include "item/ItemFields.h"
+#include "item/Item.h"
 #include "item/ItemState.h"
-#include "library/ItemFile.h"
+#include "item/ItemWindow.h"
+#include "ui/Dialogs.h"
 #include "ui/FormControls.h"
 
-// Between the window and the library: the item on show taken as a save would write it, and a stored
-// item put into the window, never into the game.
+// Between the window and the items kept outside the game: the item on show taken as a save would write
+// it, and a kept item put into the window, never into the game.
 
-// A value on show that does not convert: nothing is taken.
-struct UnconvertedField {
-  const ItemField& field;
-  std::string problem;
-};
-
-// The item on show with the values of its fields as the window shows them, converted as a save
-// converts them, stamped `storedAt`. Throws UnconvertedField at the first value that does not convert.
-StoredItem ItemOnShow(const FormControls& form, const ItemState& state, std::string storedAt);
+// The first value of the item on show that an item file cannot give back: one that does not convert, or
+// a list value that the list has no entry for (a read shows such a value as it is, but no file may put
+// one into the window). Nothing when every value can be kept.
+std::optional<ValueFault> UnkeepableValue(const ShownItem& shown);
 
 enum class ApplyScope { WholeItem, AttrsOnly };
 
-// The parts of an item that an apply fills, as its notice names them.
-enum class ItemPart { Colour, BaseStats, Attrs, Arrows, Count };
-
 struct ApplyOutcome {
-  int filled = 0;  // fields filled from the file
-  int left = 0;    // fields both items have that the file lacks, left as they were
-  std::array<bool, int(ItemPart::Count)> parts{};
+  int filled = 0;  // fields filled from the kept item
+  int left = 0;    // fields both items have that the kept item lacks, left as they were
+  std::array<bool, ItemPartCount> parts{};  // the parts of the item filled
 };
 
-// Which fields an apply may fill: the item on show must have the field, and so must the stored item;
-// arrow fields only while the arrow frame is open; with AttrsOnly, the attributes alone.
-bool Fillable(const FormControls& form, const ItemState& state, const StoredItem& item,
-              const ItemField& field, ApplyScope scope);
+// Which fields an apply may fill: the item on show must have the field, and so must the kept item; with
+// AttrsOnly, the attributes alone.
+bool Fillable(const ItemState& state, const Item& kept, const ItemField& field, ApplyScope scope);
 
-// Fills the window with the stored item's values of every fillable field that the file holds, drawing
-// held; the kind and the weapon class on show stay.
-ApplyOutcome ApplyToShown(FormControls& form, ItemState& state, const StoredItem& item, ApplyScope scope);
+// Fills the window with the kept item's values of every fillable field that it holds, drawing held; the
+// kind and the weapon class on show stay.
+ApplyOutcome ApplyToShown(FormControls& form, ItemState& state, const Item& kept, ApplyScope scope);
+
+// Puts the kept item called `name` into the window as an apply does, after the checks of its scope, and
+// tells what was filled and what was left; false, after saying why, when nothing was filled.
+bool ApplyKept(FormControls& form, ItemState& state, Dialogs& dialogs, const Item& kept,
+               std::string_view name, ApplyScope scope);

@@ -8,7 +8,7 @@
 
 struct LibraryItem {
   std::string name;
-  StoredItem item;
+  StoredItem stored;
 };
 
 // What the library's folder holds: its items in the order of their names as a Chinese user sorts them,

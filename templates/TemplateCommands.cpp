@@ -1,35 +1,35 @@
 #include "templates/TemplateCommands.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
 #include "base/CaseFolding.h"
-#include "base/RunTimeError.h"
-#include "item/AttrEntry.h"
 #include "item/FieldNames.h"
-#include "item/ItemRecord.h"
+#include "item/ItemWindow.h"
 #include "templates/TemplateMessages.h"
 
 namespace {
 
-std::string KeyOf(int index) { return std::string(TemplateKeyPrefix) + std::to_string(index); }
+std::string KeyOf(const ItemField& attr) {
+  return std::string(TemplateKeyPrefix) + std::to_string(attr.index);
+}
 
 // Which of the 47 keys the template holds, whatever their values: a key that is there with an empty
 // value is loaded, one that is missing leaves its entry alone.
-std::array<bool, AttrCount> KeysPresent(ZuvOzuIni& objIni) {
+std::vector<ItemField> KeysPresent(ZuvOzuIni& objIni) {
   const std::vector<std::string> names = objIni.IniKeyNames(TemplateSection);
-  std::array<bool, AttrCount> present{};
-  for (int i = 0; i < AttrCount; ++i)
-    present[i] = std::any_of(names.begin(), names.end(),
-                             [&](const std::string& name) { return SameIgnoringCase(name, KeyOf(i)); });
+  std::vector<ItemField> present;
+  for (const ItemField& attr : FieldsOf(FieldGroup::Attr))
+    if (std::any_of(names.begin(), names.end(),
+                    [&](const std::string& name) { return SameIgnoringCase(name, KeyOf(attr)); }))
+      present.push_back(attr);
   return present;
 }
 
-// The commands work on the 47 entries by position; a kind without attributes leaves the list empty.
-bool HoldsAttributes(const FormControls& form, Dialogs& dialogs) {
-  if (form.ListCount(Control::lstItem) >= AttrCount) return true;
+// The commands work on the 47 attributes; a kind without attributes has none to keep or to fill.
+bool HoldsAttributes(const ItemState& state, Dialogs& dialogs) {
+  if (state.asRead.Shape().Has(ItemPart::Attrs)) return true;
   dialogs.MsgBox(NoAttributesMessage, MessageStyle::Information);
   return false;
 }
@@ -40,23 +40,22 @@ std::string TemplatePath(std::string_view exeDirectory) {
   return std::string(exeDirectory) + std::string(TemplateFileInDirectory);
 }
 
-void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
-  if (!HoldsAttributes(form, dialogs)) return;
+void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni, const ItemState& state) {
+  if (!HoldsAttributes(state, dialogs)) return;
   if (!dialogs.MsgBox(SaveQuestion, MessageStyle::QuestionYesDefault)) return;
 
   // Every value is converted before the file is touched, so that a bad entry leaves the old template
   // whole.
-  std::vector<IniKey> keys;
-  for (int i = 0; i < AttrCount; ++i) {
-    try {
-      keys.push_back({KeyOf(i), std::to_string(EntryValue(form.ListText(Control::lstItem, i)))});
-    } catch (const RunTimeError& error) {
-      const std::string message =
-          FieldMessage(AttrFieldName(i), error.what()) + std::string(ValueNotSavedSuffix);
-      dialogs.MsgBox(message, MessageStyle::Error);
-      return;
-    }
+  const ShownItem shown = TakeItem(form, state);
+  for (const ValueFault& fault : shown.faults) {
+    if (fault.field.group != FieldGroup::Attr) continue;
+    dialogs.MsgBox(FieldMessage(fault.field, fault.problem) + std::string(ValueNotSavedSuffix),
+                   MessageStyle::Error);
+    return;
   }
+  std::vector<IniKey> keys;
+  for (const ItemField& attr : FieldsOf(FieldGroup::Attr))
+    keys.push_back({KeyOf(attr), std::to_string(*shown.item[attr])});
   switch (objIni.WriteIniKeys(TemplateSection, keys)) {
     case Replacement::Replaced:
       dialogs.MsgBox(SaveDoneMessage, MessageStyle::Information);
@@ -73,24 +72,23 @@ void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
   }
 }
 
-void cmdModRead_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
-  if (!HoldsAttributes(form, dialogs)) return;
+void cmdModRead_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni, const ItemState& state) {
+  if (!HoldsAttributes(state, dialogs)) return;
   if (!dialogs.MsgBox(LoadQuestion, MessageStyle::QuestionYesDefault)) return;
   if (objIni.IniUnreadable()) {
     dialogs.MsgBox(FileNotReadMessage, MessageStyle::Error);
     return;
   }
-  const std::array<bool, AttrCount> present = KeysPresent(objIni);
-  const int loaded = int(std::count(present.begin(), present.end(), true));
-  if (loaded == 0) {
+  const std::vector<ItemField> present = KeysPresent(objIni);
+  if (present.empty()) {
     dialogs.MsgBox(NoTemplateMessage, MessageStyle::Information);
     return;
   }
   form.SetRedraw(Control::lstItem, false);
-  for (int i = 0; i < AttrCount; ++i)
-    if (present[i])
-      form.SetListText(Control::lstItem, i, AttrEntry(i, objIni.GetIniKey(TemplateSection, KeyOf(i))));
+  for (const ItemField& attr : present)
+    ShowAttrText(form, attr, objIni.GetIniKey(TemplateSection, KeyOf(attr)));
   form.SetRedraw(Control::lstItem, true);
+  const int loaded = int(present.size());
   dialogs.MsgBox(loaded == AttrCount ? std::string(LoadDoneMessage) : PartLoadedMessage(loaded),
                  MessageStyle::Information);
 }

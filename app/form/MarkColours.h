@@ -21,6 +21,10 @@ double ContrastRatio(Colour first, Colour second);
 // What normal text needs to read well by those guidelines; the marks never go below it.
 inline constexpr double ReadableContrast = 4.5;
 
+// The frame of a box whose value cannot be saved, on any ground and under a high-contrast theme too: it
+// stands for the text colour where there may be no text to colour.
+inline constexpr Colour UnconvertibleFrameColour = Rgb(230, 0, 0);
+
 // The text colour of a value marked `mark` on `background`: a blue for a change, a red for a value that
 // cannot be saved, each in the shade that reads best there. Nothing, so that the system's own colour
 // stays, for a value as read, under a high-contrast theme, and where neither shade reads well enough.

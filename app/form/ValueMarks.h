@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "item/ItemFields.h"
@@ -9,8 +8,8 @@
 #include "item/ValueChanges.h"
 #include "ui/FormControls.h"
 
-// The marks that the window shows on the item's values, as last taken from the controls: kept, so that
-// only a control whose mark changes is drawn again, and so that a control drawn in part, as a box is
+// The marks that the window shows on the item's values, as last taken from the item on show: kept, so
+// that only a control whose mark changes is drawn again, and so that a control drawn in part, as a box is
 // while it is typed into, draws with the same mark as the rest of it until the whole is drawn anew.
 class ValueMarks {
  public:
@@ -21,9 +20,8 @@ class ValueMarks {
   ValueState Of(const ItemField& field) const { return marks_[field.id]; }
   ValueState Of(Control control, int entry = 0) const;
 
-  // Takes the marks anew, of every field or only of those that one control shows (a box, a list, the
-  // check box); the fields whose mark has changed.
-  std::vector<ItemField> Update(std::optional<Control> only = std::nullopt);
+  // Takes the marks anew from the item on show; the fields whose mark has changed.
+  std::vector<ItemField> Update();
 
  private:
   const FormControls& form_;

@@ -11,9 +11,9 @@
 #include "app/win32/WideText.h"
 #include "app/win32/Win32Metrics.h"
 #include "item/AttrEntry.h"
-#include "item/ChoiceValue.h"
 #include "item/ItemMessages.h"
 #include "item/ItemReading.h"
+#include "item/ItemWindow.h"
 #include "item/ItemWriting.h"
 #include "item/UndoSave.h"
 #include "resources/resource.h"
@@ -124,10 +124,10 @@ void Form1::Command(int id, int code) {
       if (code == BN_CLICKED && CmdExit_Click(dialogs)) DestroyWindow(hwnd_);
       break;
     case ControlIdOf(Control::cmdModRead):
-      if (code == BN_CLICKED) cmdModRead_Click(controls, dialogs, objIni);
+      if (code == BN_CLICKED) cmdModRead_Click(controls, dialogs, objIni, itemState);
       break;
     case ControlIdOf(Control::cmdModSave):
-      if (code == BN_CLICKED) cmdModSave_Click(controls, dialogs, objIni);
+      if (code == BN_CLICKED) cmdModSave_Click(controls, dialogs, objIni, itemState);
       break;
     case ControlIdOf(Control::lstItem):
       if (code == LBN_DBLCLK) lstItem_DblClick(controls, dialogs);

@@ -61,5 +61,10 @@ void DrawEntry(const DRAWITEMSTRUCT& entry, ValueState mark, bool highContrast) 
   const int top = entry.rcItem.top + ((entry.itemState & ODS_COMBOBOXEDIT) ? 1 : 0);
   ExtTextOutW(dc, entry.rcItem.left + 1, top, ETO_OPAQUE | ETO_CLIPPED, &entry.rcItem, shown.c_str(),
               UINT(shown.size()), nullptr);
+  // Red as a box's frame is for a value that cannot be saved, whatever the theme's colours.
+  if (mark == ValueState::Unconvertible && !disabled) {
+    const UniqueGdiObject<HBRUSH> red(CreateSolidBrush(UnconvertibleFrameColour));
+    FrameRect(dc, &entry.rcItem, red);
+  }
   if (focusCue) DrawFocusRect(dc, &entry.rcItem);
 }

@@ -13,5 +13,6 @@ int EntryHeight(HFONT font);
 // Draws one entry, or a drop-down list's closed field, as a plain list draws it: the selection in the
 // highlight colours, a disabled list's text greyed, the focus rectangle while the keyboard cues show,
 // otherwise the colours the list has set in the device context. An enabled entry marked other than as
-// read takes its mark's colour where one reads on its ground.
+// read takes its mark's colour where one reads on its ground; one whose value cannot be saved is framed in
+// red, under a high-contrast theme too.
 void DrawEntry(const DRAWITEMSTRUCT& entry, ValueState mark, bool highContrast);

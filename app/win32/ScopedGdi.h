@@ -39,11 +39,14 @@ inline UniqueGdiObject<HRGN> RegionOf(const std::vector<RECT>& rectangles) {
   return region;
 }
 
-// A window's device context, released when the scope ends; the null window gives the screen's. It is
-// given back to its window, so it is owned apart from the handles above.
+// A window's device context, of its client area or of the whole window with its frame, released when the
+// scope ends; the null window gives the screen's. It is given back to its window, so it is owned apart
+// from the handles above.
 class WindowDC {
  public:
-  explicit WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
+  enum class Area { Client, Whole };
+  explicit WindowDC(HWND window, Area area = Area::Client)
+      : window_(window), dc_(area == Area::Client ? GetDC(window) : GetWindowDC(window)) {}
   ~WindowDC() {
     if (dc_) ReleaseDC(window_, dc_);
   }

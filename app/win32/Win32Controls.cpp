@@ -249,7 +249,7 @@ void Win32Controls::SetRedraw(Control list, bool redraw) {
   // While drawing is held, the release draws the list.
   if (!redraw || holds_ > 0) return;
   // The list is drawn whole at once: with the marks of what it now holds.
-  if (marks_) marks_->Update(list);
+  if (marks_) marks_->Update();
   RedrawWindow(window, nullptr, nullptr, FullRedraw);
 }
 
@@ -383,13 +383,16 @@ void Win32Controls::SetCaption(std::string_view caption) {
 void Win32Controls::MarkValues(const ItemState& state) {
   marks_.emplace(*this, state);
   highContrast_ = HighContrastOn();
+  for (const auto& [control, window] : windows_)
+    if (LayoutOf(control).kind == ControlKind::TextBox)
+      frames_.Attach(window, [this, box = control] { return marks_->Of(box) == ValueState::Unconvertible; });
   UpdateMarks();
 }
 
-void Win32Controls::UpdateMarks(std::optional<Control> only) {
+void Win32Controls::UpdateMarks() {
   // While drawing is held the controls change on: the release takes every mark once they are done.
   if (!marks_ || holds_ > 0) return;
-  for (const ItemField& field : marks_->Update(only)) RedrawMark(field);
+  for (const ItemField& field : marks_->Update()) RedrawMark(field);
 }
 
 void Win32Controls::RedrawMark(const ItemField& field) {
@@ -405,8 +408,11 @@ void Win32Controls::RedrawMark(const ItemField& field) {
       return;
   }
   // Each of these draws its whole ground and text, so nothing is erased first: the value does not flicker.
+  // A box draws its frame too, which is red while its value cannot be saved.
   if (formHeld_)
     NoteChange(window, entry ? &part : nullptr);
+  else if (RowOf(field.group).shown == Shown::Box)
+    BoxFrames::Redraw(window);
   else
     InvalidateRect(window, entry ? &part : nullptr, FALSE);
 }
@@ -450,7 +456,7 @@ std::optional<LRESULT> Win32Controls::Handle(UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
       // Typing and picks change one control's value: its mark follows at once.
       if (HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == CBN_SELCHANGE)
-        if (const auto control = ControlOf(reinterpret_cast<HWND>(lParam))) UpdateMarks(*control);
+        if (ControlOf(reinterpret_cast<HWND>(lParam))) UpdateMarks();
       break;
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:

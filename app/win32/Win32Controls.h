@@ -9,6 +9,7 @@
 
 #include "app/form/StoredControls.h"
 #include "app/form/ValueMarks.h"
+#include "app/win32/BoxFrames.h"
 #include "app/win32/ScopedGdi.h"
 #include "item/ItemState.h"
 #include "resources/resource.h"
@@ -31,9 +32,9 @@ class Win32Controls : public FormControls {
   // From now on shows which values differ from those `state` holds as read (ValueMarks.h): the boxes,
   // lstItem's entries, the drop-down lists' fields and the check box take their marks' colours.
   void MarkValues(const ItemState& state);
-  // Takes the marks anew, of every value or of one control's, and draws again each control, or entry,
-  // whose mark has changed; while drawing is held, the release does it once for all.
-  void UpdateMarks(std::optional<Control> only = std::nullopt);
+  // Takes the marks anew and draws again each control, or entry, whose mark has changed; while drawing is
+  // held, the release does it once for all.
+  void UpdateMarks();
   // The answer to a message of the window that holds the controls about how they draw: the lists'
   // entries, which the window must hand on for the lists to draw at all, and once values are marked
   // their colours, a change of the system's colours or theme, and a value typed or picked. Nothing for
@@ -107,5 +108,6 @@ class Win32Controls : public FormControls {
   std::optional<Control> focus_;  // the control to be given the focus, while drawing is held
   HWND focusOnActivation_ = nullptr;
   std::optional<ValueMarks> marks_;
+  BoxFrames frames_;           // the boxes' frames, red while a box's value cannot be saved
   bool highContrast_ = false;  // the system's high-contrast theme is on: no colours of our own
 };

@@ -167,11 +167,12 @@ TEST_F(Editing, CancelAndAnEmptyOkKeepTheEntry) {
   }
 }
 
+// A medicine has no attributes: its empty list takes no input.
 TEST_F(Editing, ADoubleClickOnTheEmptyListOfAMedicineOpensNoBox) {
   OpenAndRead(game, editor, 1, Pressing::Mouse);
   ASSERT_EQ(editor.Text(Label1(0)), "物品种类:药品");
   ASSERT_TRUE(editor.Entries(Control::lstItem).empty());
-  ASSERT_TRUE(editor.Usable(Control::lstItem));
+  EXPECT_FALSE(editor.Usable(Control::lstItem));
   const RECT list = WindowRect(editor.Find(Control::lstItem));
   ASSERT_TRUE(BringToForeground(editor.Window()));
   MouseClick(editor.Window(), {(list.left + list.right) / 2, list.top + 10}, 2);

@@ -221,6 +221,41 @@ TEST_F(LibraryUse, AttributesAloneOntoAnAccessoryAndCtrlZTakesTheSaveBack) {
   EXPECT_EQ(Differences(before, AllRecords(game)), "");
 }
 
+// A list value that no list or check box of the window holds comes from no file into the game: such a
+// file is counted as unreadable, and one that turns so after it was listed fills nothing.
+TEST_F(LibraryUse, AFileWithListValuesOutsideTheirListsFillsNothing) {
+  OpenAndRead(game, editor, Sword);
+  const std::vector<Bytes> before = AllRecords(game);
+  const std::string folder = editor.Directory() + "\\物品库\\";
+  CreateDirectoryW(Wide(folder).c_str(), nullptr);
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(Wide(folder + name).c_str(), std::ios::binary) << text;
+  };
+  write("越界.ini", "[Item]\r\nKind=0\r\nColor=99\r\nArrowHead=-7\r\nArrowPattern=1000\r\nArrowPierce=9\r\n");
+  write("好.ini", "[Item]\r\nKind=0\r\nWeaponClass=1\r\nColor=2\r\nBaseStat0=5\r\n");
+  editor.KeyWith(VK_CONTROL, 'L');
+  auto library = WaitLibrary(editor);
+  ASSERT_TRUE(library);
+  EXPECT_EQ(library->Status(), "共有1件物品,另有1个文件无法读取,第一个是“越界.ini”");
+  EXPECT_EQ(library->Rows(), 1);
+
+  write("好.ini", "[Item]\r\nKind=0\r\nWeaponClass=1\r\nColor=4\r\nBaseStat0=5\r\n");
+  editor.Keys({VK_DOWN});
+  ASSERT_TRUE(WaitUntil([&] { return library->Enabled(IDOK); }, EffectTimeout));
+  library->Click(IDOK);
+  const auto refused = library->WaitBox();
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->text, FillIn(BadValueText, {"好.ini", "Color", NotInListText}));
+  EXPECT_EQ(refused->icon, "error");
+  ASSERT_TRUE(editor.Press(*refused, IDOK));
+  editor.Keys({VK_ESCAPE});
+  ASSERT_TRUE(library->Gone());
+
+  Push(editor, Control::CmdSave);
+  ExpectSaved(editor);
+  EXPECT_EQ(Differences(before, AllRecords(game)), "");
+}
+
 // Browsing needs no game: the library opens before attaching, with nothing to store.
 TEST(LibraryBeforeAttaching, OpensWithStoringGreyed) {
   EditorDriver editor;

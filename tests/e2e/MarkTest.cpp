@@ -162,7 +162,7 @@ TEST(Marks, ChangedValuesShowInBlueAndUnsaveableOnesInRedUntilTheSave) {
   // The save refuses the letters with its message, and every mark stays.
   auto box = Press(editor, Control::CmdSave);
   ASSERT_TRUE(box);
-  EXPECT_EQ(box->text, FieldMessage(FieldName(BaseStatFields()[1]), TypeMismatchText));
+  EXPECT_EQ(box->text, FieldMessage(FieldsOf(FieldGroup::BaseStat)[1], TypeMismatchText));
   ASSERT_TRUE(CloseLast(editor, *box));
   {
     SCOPED_TRACE("after the refused save");
@@ -189,6 +189,61 @@ TEST(Marks, ChangedValuesShowInBlueAndUnsaveableOnesInRedUntilTheSave) {
   Read(editor);
   SCOPED_TRACE("read again");
   ExpectLooks(editor, {}, notLooked);
+}
+
+// The share of a box's border, outside its client area, drawn in a strong red.
+double RedBorder(const EditorDriver& editor, Control box) {
+  HWND window = editor.Find(box);
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  const RECT inner = ClientOnScreen(window);
+  const std::vector<std::uint32_t> pixels = ScreenPixels(outer);
+  const LONG width = outer.right - outer.left;
+  int border = 0, red = 0;
+  for (LONG y = outer.top; y < outer.bottom; ++y)
+    for (LONG x = outer.left; x < outer.right; ++x) {
+      if (x >= inner.left && x < inner.right && y >= inner.top && y < inner.bottom) continue;
+      const std::uint32_t p = pixels[std::size_t((y - outer.top) * width + (x - outer.left))];
+      ++border;
+      red += (p >> 16 & 0xFF) > 180 && (p >> 8 & 0xFF) < 80 && (p & 0xFF) < 80;
+    }
+  return border ? double(red) / border : 0;
+}
+
+// A box whose value cannot be saved is red however it looks: emptied, or holding blanks only, it has no
+// text to colour, so its frame is red; a number typed back takes the red away.
+TEST(Marks, AnEmptyOrBlankBoxIsFramedInRed) {
+  Session session(BowArmourRing());
+  EditorDriver& editor = session.editor;
+  OpenAndRead(session.game, editor, BowRecord);
+  const auto framed = [&](Control box) {
+    double share = 0;
+    WaitUntil([&] { return (share = RedBorder(editor, box)) > 0.8; }, EffectTimeout);
+    return share;
+  };
+  const auto plain = [&](Control box) {
+    double share = 1;
+    WaitUntil([&] { return (share = RedBorder(editor, box)) == 0; }, EffectTimeout);
+    return share;
+  };
+  EXPECT_EQ(plain(txtItemNum(1)), 0);
+  editor.ClickAt(txtItemNum(1));
+  editor.Keys({VK_END});
+  editor.KeyWith(VK_SHIFT, VK_HOME);
+  editor.Keys({VK_BACK});
+  ASSERT_TRUE(WaitUntil([&] { return editor.Text(txtItemNum(1)).empty(); }, EffectTimeout));
+  TypeOver(editor, Control::txtBowSpd, "   ");
+  EXPECT_GT(framed(txtItemNum(1)), 0.8);
+  EXPECT_GT(framed(Control::txtBowSpd), 0.8);
+  EXPECT_EQ(plain(txtItemNum(0)), 0);
+
+  TypeOver(editor, txtItemNum(1), "5");
+  EXPECT_EQ(plain(txtItemNum(1)), 0);
+  EXPECT_GT(framed(Control::txtBowSpd), 0.8);
+  const auto box = Press(editor, Control::CmdSave);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, FieldMessage(FieldsOf(ItemPart::Arrows)[2], TypeMismatchText));
+  ASSERT_TRUE(CloseLast(editor, *box));
 }
 
 }  // namespace

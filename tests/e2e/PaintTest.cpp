@@ -393,11 +393,11 @@ TEST_F(PaintTest, AReadOverEditsDrawsEachControlWhoseMarkChangesOnce) {
 
 TEST_F(PaintTest, LoadingATemplateDrawsTheListOnce) {
   Read();
-  cmdModSave_Click(controls, dialogs, objIni);
+  cmdModSave_Click(controls, dialogs, objIni, state);
   for (int index = 0; index < 5; ++index)
     controls.SetListText(Control::lstItem, index, AttrEntry(index, "5"));
   controls.UpdateMarks();
-  ExpectDrawnOnce([&] { cmdModRead_Click(controls, dialogs, objIni); }, Control::lstItem);
+  ExpectDrawnOnce([&] { cmdModRead_Click(controls, dialogs, objIni, state); }, Control::lstItem);
 }
 
 }  // namespace

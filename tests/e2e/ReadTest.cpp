@@ -55,6 +55,8 @@ void ExpectView(const WindowSnapshot& got, const WindowSnapshot& want) {
   EXPECT_EQ(got.kindCaption, want.kindCaption);
   EXPECT_EQ(got.baseStats, want.baseStats);
   EXPECT_EQ(got.entries, want.entries);
+  EXPECT_EQ(got.baseStatsOpen, want.baseStatsOpen);
+  EXPECT_EQ(got.attrsOpen, want.attrsOpen);
   EXPECT_EQ(got.arrows, want.arrows);
   ExpectChoice("cbBowDef", got.head, want.head);
   ExpectChoice("cbBowCount", got.pattern, want.pattern);
@@ -158,6 +160,9 @@ WindowSnapshot Expected(const ReadCase& c) {
     view.baseStats.push_back(c.baseStats ? std::to_string(c.item.Long(BaseStatOffset + BaseStatStride * i))
                                          : "0");
   if (c.attrStart) view.entries = EntriesOf(c.item, c.attrStart);
+  // The boxes of a kind without base stats, and the list of one without attributes, take no input.
+  view.baseStatsOpen = c.baseStats;
+  view.attrsOpen = c.attrStart != 0;
   view.arrows = c.bowFrame;
   view.head = c.head;
   view.pattern = c.pattern;

@@ -294,6 +294,8 @@ class Soak {
       Expect(screen.entries[h] == AttrEntry(int(h), window_.attrs[h].text),
              "entry " + std::to_string(h) + " is " + screen.entries[h] + " instead of " +
                  window_.attrs[h].text + " " + when);
+    Expect(screen.baseStatsOpen == HasBaseStats(window_.kind), "the base-stat boxes' state " + when);
+    Expect(screen.attrsOpen == AttrStart(window_.kind).has_value(), "lstItem's state " + when);
     Expect(screen.arrows == window_.arrows, "frmBow's state " + when);
     CheckChoice(screen.head, window_.head, "cbBowDef", when);
     CheckChoice(screen.pattern, window_.pattern, "cbBowCount", when);
@@ -417,13 +419,15 @@ class Soak {
     CheckWindow(Capture(editor_), "after loading the template");
   }
 
+  // The boxes of a kind without base stats take no input, and the list of a kind without attributes.
   void Edit() {
     ++edits_;
     const bool attrs = !window_.attrs.empty();
+    const bool baseStats = HasBaseStats(window_.kind);
     const bool bad = Chance(3);
     const int roll = int(random_() % 100);
     if (attrs && roll < 40) return EditAttr(bad);
-    if (roll < 60) return EditBaseStat(bad);
+    if (baseStats && roll < 60) return EditBaseStat(bad);
     if (roll < 70) return Pick(Control::cbItemColor, window_.color);
     if (window_.arrows && roll < 85) {
       switch (random_() % 4) {
@@ -443,7 +447,8 @@ class Soak {
     }
     if (attrs && roll < 93) return SaveTemplate();
     if (attrs) return LoadTemplate();
-    EditBaseStat(bad);
+    if (baseStats) return EditBaseStat(bad);
+    Pick(Control::cbItemColor, window_.color);
   }
 
   // Puts a number into each field where the last save stopped or would stop later.

@@ -27,6 +27,8 @@ struct WindowSnapshot {
   ShownList color;                                // cbItemColor
   std::vector<std::string> baseStats;             // txtItemNum(0) to txtItemNum(BaseStatCount - 1)
   std::vector<std::string> entries;               // lstItem
+  bool baseStatsOpen = false;                     // every base-stat box enabled (none: false too)
+  bool attrsOpen = false;                         // lstItem enabled
   bool arrows = false;                            // frmBow enabled
   ShownList head, pattern;                        // cbBowDef, cbBowCount
   std::string speed;                              // txtBowSpd
@@ -46,6 +48,9 @@ inline WindowSnapshot Capture(const EditorDriver& editor) {
   shown.color = ShownListOf(editor, Control::cbItemColor);
   for (int slot = 0; slot < BaseStatCount; ++slot) shown.baseStats.push_back(editor.Text(txtItemNum(slot)));
   shown.entries = editor.Entries(Control::lstItem);
+  shown.baseStatsOpen = true;
+  for (int slot = 0; slot < BaseStatCount; ++slot) shown.baseStatsOpen &= editor.Enabled(txtItemNum(slot));
+  shown.attrsOpen = editor.Enabled(Control::lstItem);
   shown.arrows = editor.Enabled(Control::frmBow);
   shown.head = ShownListOf(editor, Control::cbBowDef);
   shown.pattern = ShownListOf(editor, Control::cbBowCount);

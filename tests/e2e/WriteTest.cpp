@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -178,6 +179,25 @@ TEST_F(ItemWriting, EveryOtherKindTakesOnlyTheFieldsOfItsKind) {
     SaveExpectingSuccess();
     EXPECT_EQ(Differences(want, AllRecords(game)), "");
   }
+}
+
+// The boxes of an accessory stand for no value of the item: they take no typing, and a save writes
+// nothing for them and says so of nothing else.
+TEST_F(ItemWriting, TheBoxesOfAnAccessoryTakeNoInput) {
+  OpenAndRead(game, editor, Ring);
+  const std::vector<Bytes> want = AllRecords(game);
+  for (int slot = 0; slot < BaseStatCount; ++slot) EXPECT_FALSE(editor.Usable(txtItemNum(slot))) << slot;
+  EXPECT_TRUE(editor.Usable(Control::lstItem));
+  EXPECT_TRUE(editor.Usable(Control::cbItemColor));
+  editor.ClickAt(txtItemNum(0));
+  editor.Type("77");
+  EXPECT_TRUE(NoBox(editor));
+  Sleep(DWORD(std::chrono::milliseconds(QuietPeriod).count()));
+  EXPECT_EQ(editor.Text(txtItemNum(0)), "0");
+  EXPECT_NE(editor.Focus(), editor.Find(txtItemNum(0)));
+
+  SaveExpectingSuccess();
+  EXPECT_EQ(Differences(want, AllRecords(game)), "");
 }
 
 TEST_F(ItemWriting, MedicineAndSpecialItemsAreRefusedAfterTheColour) {

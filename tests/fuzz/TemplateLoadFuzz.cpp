@@ -15,6 +15,7 @@
 #include "fakes/FakeProfile.h"
 #include "item/AttrEntry.h"
 #include "item/ItemRecord.h"
+#include "item/ItemState.h"
 #include "templates/TemplateCommands.h"
 #include "templates/TemplateMessages.h"
 
@@ -59,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakeDialogs dialogs;
   ZuvOzuIni objIni(profile, profile);
   objIni.INIFileName(Path);
-  cmdModRead_Click(form, dialogs, objIni);
+  const ItemState weaponOnShow;
+  cmdModRead_Click(form, dialogs, objIni, weaponOnShow);
 
   int loaded = 0;
   for (int i = 0; i < AttrCount; ++i) {

@@ -62,11 +62,11 @@ TEST(ItemFieldsTest, EachFieldHasAKeyOfItsOwnAndTheOrderOfASave) {
     EXPECT_TRUE(keys.insert(FieldKey(field)).second) << FieldKey(field);
   }
   EXPECT_EQ(FieldKey(ColourField()), "Color");
-  EXPECT_EQ(FieldKey(BaseStatFields()[22]), "BaseStat22");
-  EXPECT_EQ(FieldKey(AttrFields()[46]), "Attr46");
-  EXPECT_EQ(FieldKey(ArrowFields()[3]), "ArrowPierce");
-  EXPECT_EQ(FieldName(BaseStatFields()[12]), "基本属性12:");
-  EXPECT_EQ(FieldName(AttrFields()[0]), "属性“攻击力”:");
+  EXPECT_EQ(FieldKey(FieldsOf(FieldGroup::BaseStat)[22]), "BaseStat22");
+  EXPECT_EQ(FieldKey(FieldsOf(FieldGroup::Attr)[46]), "Attr46");
+  EXPECT_EQ(FieldKey(FieldsOf(ItemPart::Arrows)[3]), "ArrowPierce");
+  EXPECT_EQ(FieldName(FieldsOf(FieldGroup::BaseStat)[12]), "基本属性12:");
+  EXPECT_EQ(FieldName(FieldsOf(FieldGroup::Attr)[0]), "属性“攻击力”:");
 }
 
 // A value shown in a field's control reads back as the same value, through the control that the field
@@ -78,11 +78,91 @@ TEST(ItemFieldsTest, AValueShownReadsBackThroughItsControl) {
     s.Read();
     for (const ItemField& field : ItemFields()) {
       ShowValue(s.form, s.state, field, value);
-      EXPECT_EQ(ValueOnShow(s.form, s.state, field), value) << FieldKey(field);
+      EXPECT_EQ(s.Shown().item[field], value) << FieldKey(field);
     }
     EXPECT_EQ(s.form.Text(txtItemNum(5)), std::to_string(value));
     EXPECT_EQ(s.form.ListText(Control::lstItem, 9), AttrEntry(9, std::to_string(value)));
   }
+}
+
+// The parts each kind has, and so the fields it has.
+struct PartsCase {
+  const char* name;
+  ItemShape shape;
+  bool baseStats, attrs, arrows;
+  friend void PrintTo(const PartsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const PartsCase parts[] = {
+    {"ranged weapon", {Weapon, true}, true, true, true},
+    {"weapon", {Weapon, false}, true, true, false},
+    {"armour", {Armour, false}, true, true, false},
+    {"armour said ranged", {Armour, true}, true, true, false},
+    {"accessory", {Accessory, false}, false, true, false},
+    {"medicine", {Medicine, false}, false, false, false},
+    {"special item", {SpecialItem, false}, false, false, false},
+    {"kind 9", {9, false}, false, false, false},
+};
+
+class ShapePartsTest : public testing::TestWithParam<PartsCase> {};
+
+TEST_P(ShapePartsTest, AKindHasItsColourAndThePartsOfItsKind) {
+  const PartsCase& c = GetParam();
+  EXPECT_TRUE(c.shape.Has(ItemPart::Colour));
+  EXPECT_EQ(c.shape.Has(ItemPart::BaseStats), c.baseStats);
+  EXPECT_EQ(c.shape.Has(ItemPart::Attrs), c.attrs);
+  EXPECT_EQ(c.shape.Has(ItemPart::Arrows), c.arrows);
+  for (const ItemField& field : ItemFields())
+    EXPECT_EQ(FieldOffset(field, c.shape).has_value(), c.shape.Has(RowOf(field.group).part))
+        << FieldKey(field);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapePartsTest, testing::ValuesIn(parts), CaseName());
+
+// The values a field's control can hold: a drop-down list its entries' positions and none selected, the
+// check box its three states, a box or an entry any number.
+TEST(ItemFieldsTest, ListFieldsAreBoundedByTheirListsAndTheCheckBox) {
+  struct Bound {
+    const ItemField& field;
+    std::optional<ValueBounds> bounds;
+  };
+  for (const Bound& bound :
+       {Bound{ColourField(), ValueBounds{-1, 3}}, Bound{FieldsOf(ItemPart::Arrows)[0], ValueBounds{-1, 3}},
+        Bound{FieldsOf(ItemPart::Arrows)[1], ValueBounds{-1, 8}},
+        Bound{FieldsOf(ItemPart::Arrows)[2], std::nullopt},
+        Bound{FieldsOf(ItemPart::Arrows)[3], ValueBounds{0, 2}},
+        Bound{FieldsOf(FieldGroup::BaseStat)[0], std::nullopt},
+        Bound{FieldsOf(FieldGroup::Attr)[46], std::nullopt}}) {
+    const auto got = BoundsOf(bound.field);
+    ASSERT_EQ(got.has_value(), bound.bounds.has_value()) << FieldKey(bound.field);
+    if (!got) continue;
+    EXPECT_EQ(got->lowest, bound.bounds->lowest) << FieldKey(bound.field);
+    EXPECT_EQ(got->highest, bound.bounds->highest) << FieldKey(bound.field);
+  }
+}
+
+// The window gives the item back in one pass that names every value that does not convert, in the
+// order of the fields; the save names the first of them and writes nothing.
+TEST(ItemFieldsTest, TheWindowGivesBackEveryValueThatDoesNotConvert) {
+  ItemSession s(ItemGame::RangedWeapon(), ItemSession::AfterRead{});
+  s.form.SetText(txtItemNum(4), "");
+  s.form.SetText(txtItemNum(1), "1O");
+  s.form.SetListText(Control::lstItem, 9, AttrEntry(9, "99999999999"));
+  s.form.SetText(Control::txtBowSpd, "  ");
+  s.form.SetText(txtItemNum(2), "12");
+  const ShownItem shown = s.Shown();
+  std::vector<std::string> faults;
+  for (const ValueFault& fault : shown.faults) faults.push_back(FieldKey(fault.field) + " " + fault.problem);
+  EXPECT_EQ(faults, (std::vector<std::string>{"BaseStat1 类型不匹配", "BaseStat4 类型不匹配", "Attr9 溢出",
+                                              "ArrowSpeed 类型不匹配"}));
+  EXPECT_EQ(shown.item[FieldsOf(FieldGroup::BaseStat)[2]], 12);
+  EXPECT_FALSE(shown.item[FieldsOf(FieldGroup::BaseStat)[1]]);
+  EXPECT_EQ(shown.item.kind, Weapon);
+
+  s.Save();
+  ASSERT_EQ(s.dialogs.messages.size(), 1u);
+  EXPECT_EQ(s.dialogs.messages[0].text, "命中:类型不匹配");
+  EXPECT_TRUE(s.game.memory.log.empty());
 }
 
 // What counts as changed: the value a save would write differs from the value read, and only while the
@@ -103,101 +183,98 @@ void LoadAsTemplate(ItemSession& s) {
   FakeProfile profile;
   ZuvOzuIni ini{profile, profile};
   ini.INIFileName("C:\\Vexmora\\ZuvOzu.ini");
-  cmdModSave_Click(s.form, s.dialogs, ini);
+  cmdModSave_Click(s.form, s.dialogs, ini, s.state);
   s.Read();
-  cmdModRead_Click(s.form, s.dialogs, ini);
+  cmdModRead_Click(s.form, s.dialogs, ini, s.state);
 }
 
 const ChangeCase changes[] = {
-    {"nothing typed", [](ItemSession&) {}, BaseStatFields()[0], ValueState::AsRead},
+    {"nothing typed", [](ItemSession&) {}, FieldsOf(FieldGroup::BaseStat)[0], ValueState::AsRead},
     {"the same number with blanks and a fraction",
      [](ItemSession& s) {
        s.form.SetText(txtItemNum(0), " " + std::to_string(MarkOf(BaseStatOffset)) + ".0 ");
      },
-     BaseStatFields()[0], ValueState::AsRead},
+     FieldsOf(FieldGroup::BaseStat)[0], ValueState::AsRead},
     {"the same number in hexadecimal",
      [](ItemSession& s) {
        char hex[16];
        std::snprintf(hex, sizeof hex, "&H%X", unsigned(MarkOf(BaseStatOffset)));
        s.form.SetText(txtItemNum(0), hex);
      },
-     BaseStatFields()[0], ValueState::AsRead},
+     FieldsOf(FieldGroup::BaseStat)[0], ValueState::AsRead},
     {"a fraction that rounds to the value read",
      [](ItemSession& s) { s.form.SetText(txtItemNum(0), std::to_string(MarkOf(BaseStatOffset)) + ".4"); },
-     BaseStatFields()[0], ValueState::AsRead},
-    {"another number", [](ItemSession& s) { s.form.SetText(txtItemNum(0), "5"); }, BaseStatFields()[0],
-     ValueState::Changed},
+     FieldsOf(FieldGroup::BaseStat)[0], ValueState::AsRead},
+    {"another number", [](ItemSession& s) { s.form.SetText(txtItemNum(0), "5"); },
+     FieldsOf(FieldGroup::BaseStat)[0], ValueState::Changed},
     {"changed and changed back",
      [](ItemSession& s) {
        s.form.SetText(txtItemNum(0), "5");
        s.form.SetText(txtItemNum(0), std::to_string(MarkOf(BaseStatOffset)));
      },
-     BaseStatFields()[0], ValueState::AsRead},
-    {"letters", [](ItemSession& s) { s.form.SetText(txtItemNum(3), "abc"); }, BaseStatFields()[3],
-     ValueState::Unconvertible},
-    {"empty", [](ItemSession& s) { s.form.SetText(Control::txtBowSpd, ""); }, ArrowFields()[2],
+     FieldsOf(FieldGroup::BaseStat)[0], ValueState::AsRead},
+    {"letters", [](ItemSession& s) { s.form.SetText(txtItemNum(3), "abc"); },
+     FieldsOf(FieldGroup::BaseStat)[3], ValueState::Unconvertible},
+    {"empty", [](ItemSession& s) { s.form.SetText(Control::txtBowSpd, ""); }, FieldsOf(ItemPart::Arrows)[2],
      ValueState::Unconvertible},
     {"beyond 32 bits", [](ItemSession& s) { s.form.SetText(txtItemNum(22), "2147483648"); },
-     BaseStatFields()[22], ValueState::Unconvertible},
+     FieldsOf(FieldGroup::BaseStat)[22], ValueState::Unconvertible},
     {"an attribute entry typed anew",
-     [](ItemSession& s) { s.form.SetListText(Control::lstItem, 4, AttrEntry(4, "1")); }, AttrFields()[4],
-     ValueState::Changed},
+     [](ItemSession& s) { s.form.SetListText(Control::lstItem, 4, AttrEntry(4, "1")); },
+     FieldsOf(FieldGroup::Attr)[4], ValueState::Changed},
     {"an attribute entry typed as the same number",
      [](ItemSession& s) { s.form.SetListText(Control::lstItem, 5, AttrEntry(5, " " + Attr5 + ".0")); },
-     AttrFields()[5], ValueState::AsRead},
+     FieldsOf(FieldGroup::Attr)[5], ValueState::AsRead},
     {"another colour", [](ItemSession& s) { s.form.SetListIndex(Control::cbItemColor, 3); }, ColourField(),
      ValueState::Changed},
     {"the arrow pierce box unticked",
-     [](ItemSession& s) { s.form.SetCheck(Control::ckBow, CheckState::Unticked); }, ArrowFields()[3],
-     ValueState::Changed},
+     [](ItemSession& s) { s.form.SetCheck(Control::ckBow, CheckState::Unticked); },
+     FieldsOf(ItemPart::Arrows)[3], ValueState::Changed},
     {"a template of other values loaded",
      [](ItemSession& s) {
        s.form.SetListText(Control::lstItem, 5, AttrEntry(5, "7"));
        LoadAsTemplate(s);
      },
-     AttrFields()[5], ValueState::Changed},
-    {"a template of the values read loaded", [](ItemSession& s) { LoadAsTemplate(s); }, AttrFields()[5],
-     ValueState::AsRead},
+     FieldsOf(FieldGroup::Attr)[5], ValueState::Changed},
+    {"a template of the values read loaded", [](ItemSession& s) { LoadAsTemplate(s); },
+     FieldsOf(FieldGroup::Attr)[5], ValueState::AsRead},
     {"an item from the library with another colour applied",
      [](ItemSession& s) {
        s.form.SetListIndex(Control::cbItemColor, 3);
-       const StoredItem stored = ItemOnShow(s.form, s.state, "2026-12-25 09:00:00");
+       const Item kept = s.Shown().item;
        s.Read();
-       ApplyToShown(s.form, s.state, stored, ApplyScope::WholeItem);
+       ApplyToShown(s.form, s.state, kept, ApplyScope::WholeItem);
      },
      ColourField(), ValueState::Changed},
     {"the item on show from the library applied",
-     [](ItemSession& s) {
-       ApplyToShown(s.form, s.state, ItemOnShow(s.form, s.state, "2026-12-25 09:00:00"),
-                    ApplyScope::WholeItem);
-     },
+     [](ItemSession& s) { ApplyToShown(s.form, s.state, s.Shown().item, ApplyScope::WholeItem); },
      ColourField(), ValueState::AsRead},
     {"a change saved",
      [](ItemSession& s) {
        s.form.SetText(txtItemNum(0), "5");
        s.Save();
      },
-     BaseStatFields()[0], ValueState::AsRead},
+     FieldsOf(FieldGroup::BaseStat)[0], ValueState::AsRead},
     {"a change saved and the save taken back",
      [](ItemSession& s) {
        s.form.SetText(txtItemNum(0), "5");
        s.Save();
        s.Undo();
      },
-     BaseStatFields()[0], ValueState::AsRead},
+     FieldsOf(FieldGroup::BaseStat)[0], ValueState::AsRead},
     {"a change left when the game has ended",
      [](ItemSession& s) {
        s.form.SetText(txtItemNum(0), "5");
        s.EndGame();
        s.Read();
      },
-     BaseStatFields()[0], ValueState::AsRead},
+     FieldsOf(FieldGroup::BaseStat)[0], ValueState::AsRead},
     {"a change read over",
      [](ItemSession& s) {
        s.form.SetText(txtItemNum(0), "5");
        s.Read();
      },
-     BaseStatFields()[0], ValueState::AsRead},
+     FieldsOf(FieldGroup::BaseStat)[0], ValueState::AsRead},
 };
 
 class ValueChangeTest : public testing::TestWithParam<ChangeCase> {};
@@ -206,22 +283,25 @@ TEST_P(ValueChangeTest, TellsWhatASaveWouldChange) {
   ItemSession s(ItemGame::RangedWeapon());
   s.Read();
   GetParam().edit(s);
-  EXPECT_EQ(MarkOf(s.form, s.state, GetParam().field), GetParam().mark);
-  EXPECT_EQ(ShowsEdits(s.form, s.state), GetParam().mark != ValueState::AsRead);
+  EXPECT_EQ(s.Mark(GetParam().field), GetParam().mark);
+  EXPECT_EQ(s.ShowsEdits(), GetParam().mark != ValueState::AsRead);
   // Every other field is as read.
   for (const ItemField& field : ItemFields()) {
     if (field.id != GetParam().field.id) {
-      EXPECT_EQ(MarkOf(s.form, s.state, field), ValueState::AsRead) << FieldKey(field);
+      EXPECT_EQ(s.Mark(field), ValueState::AsRead) << FieldKey(field);
     }
   }
-  // A save takes every change in; the next read starts afresh.
+  // A save takes every change in, also into what the values are told changed against; the next read
+  // starts afresh.
   if (GetParam().mark == ValueState::Changed) {
     s.Save();
-    EXPECT_EQ(StateOnShow(s.form, s.state, GetParam().field), ValueState::AsRead);
-    EXPECT_FALSE(ShowsEdits(s.form, s.state));
+    EXPECT_FALSE(s.ShowsEdits());
+    ItemState reopened = s.state;
+    reopened.open = true;
+    EXPECT_EQ(MarkOf(reopened, TakeItem(s.form, reopened), GetParam().field), ValueState::AsRead);
   }
   s.Read();
-  EXPECT_EQ(MarkOf(s.form, s.state, GetParam().field), ValueState::AsRead);
+  EXPECT_EQ(s.Mark(GetParam().field), ValueState::AsRead);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, ValueChangeTest, testing::ValuesIn(changes), CaseName());

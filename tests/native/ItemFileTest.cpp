@@ -7,17 +7,21 @@
 #include <vector>
 
 #include "CaseName.h"
+#include "base/RunTimeError.h"
 #include "fakes/FakeLibrary.h"
-#include "item/GameMessages.h"
+#include "item/ItemMessages.h"
 
 namespace {
 
-// An item of the shape with every field it has set to a value of its own.
+// An item of the shape with every field it has set to a value of its own, within its list for a list.
 StoredItem Filled(std::int32_t kind, std::int32_t weaponClass) {
-  StoredItem item{kind, weaponClass, {}, "2026-12-25 10:30:05"};
-  for (const ItemField& field : ItemFields())
-    if (FieldOffset(field, item.Shape())) item.values[field.id] = field.id % 2 ? -7000 - field.id : field.id;
-  return item;
+  StoredItem stored{{kind, weaponClass, {}}, "2026-12-25 10:30:05"};
+  for (const ItemField& field : ItemFields()) {
+    if (!FieldOffset(field, stored.item.Shape())) continue;
+    const auto bounds = BoundsOf(field);
+    stored.item[field] = bounds ? bounds->highest : field.id % 2 ? -7000 - field.id : field.id;
+  }
+  return stored;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -40,9 +44,7 @@ TEST(ItemFileTest, AFileWrittenForAnItemReadsBackAsThatItemForEveryKind) {
     const ItemFileRead read = ReadItemFile(folder, *folder.Find("物品.ini"));
     ASSERT_TRUE(std::holds_alternative<StoredItem>(read));
     const auto& back = std::get<StoredItem>(read);
-    EXPECT_EQ(back.kind, item.kind);
-    EXPECT_EQ(back.weaponClass, item.weaponClass);
-    EXPECT_EQ(back.values, item.values);
+    EXPECT_EQ(back.item, item.item);
     EXPECT_EQ(back.storedAt, item.storedAt);
   }
 }
@@ -52,14 +54,14 @@ TEST(ItemFileTest, TheFileHoldsTheKeysOfItsKindInTheOrderOfASave) {
   const StoredItem ring = Filled(Accessory, 0);
   const std::vector<std::string> lines = Lines(ItemFileText(ring));
   ASSERT_EQ(lines.size(), 2u + 3 + 1 + AttrCount + 1);
-  EXPECT_EQ(lines[0], "; Vexmora 物品库: 饰品 白色");
+  EXPECT_EQ(lines[0], "; Vexmora 物品库: 饰品 桔色");
   EXPECT_EQ(lines[1], "[Item]");
   EXPECT_EQ(lines[2], "Version=1");
   EXPECT_EQ(lines[3], "Kind=2");
   EXPECT_EQ(lines[4], "WeaponClass=0");
-  EXPECT_EQ(lines[5], "Color=0");
-  EXPECT_EQ(lines[6], "Attr0=" + std::to_string(*ring.values[AttrFields()[0].id]));
-  EXPECT_EQ(lines[5 + AttrCount], "Attr46=" + std::to_string(*ring.values[AttrFields()[46].id]));
+  EXPECT_EQ(lines[5], "Color=3");
+  EXPECT_EQ(lines[6], "Attr0=" + std::to_string(*ring.item[FieldsOf(FieldGroup::Attr)[0]]));
+  EXPECT_EQ(lines[5 + AttrCount], "Attr46=" + std::to_string(*ring.item[FieldsOf(FieldGroup::Attr)[46]]));
   EXPECT_EQ(lines.back(), "StoredAt=2026-12-25 10:30:05");
   EXPECT_EQ(StoredAtText({2027, 1, 2, 3, 4, 5}), "2027-01-02 03:04:05");
 }
@@ -88,12 +90,68 @@ const ParseCase faults[] = {
      "Version",
      std::string(TypeMismatchText)},
     {"newer version", {"Version=2", "Kind=0"}, ItemFileFault::NewerVersion, "Version", "2"},
+    // A list value one past either end of what its list or the check box holds.
+    {"colour below its list",
+     {"Kind=0", "Color=-2"},
+     ItemFileFault::BadValue,
+     "Color",
+     std::string(NotInListText)},
+    {"colour past its list",
+     {"Kind=1", "color=4"},
+     ItemFileFault::BadValue,
+     "color",
+     std::string(NotInListText)},
+    {"arrow head below its list",
+     {"Kind=0", "ArrowHead=-2"},
+     ItemFileFault::BadValue,
+     "ArrowHead",
+     std::string(NotInListText)},
+    {"arrow head past its list",
+     {"Kind=0", "ArrowHead=4"},
+     ItemFileFault::BadValue,
+     "ArrowHead",
+     std::string(NotInListText)},
+    {"arrow pattern below its list",
+     {"Kind=0", "ArrowPattern=-2"},
+     ItemFileFault::BadValue,
+     "ArrowPattern",
+     std::string(NotInListText)},
+    {"arrow pattern past its list",
+     {"Kind=0", "ArrowPattern=9"},
+     ItemFileFault::BadValue,
+     "ArrowPattern",
+     std::string(NotInListText)},
+    {"pierce below the check box",
+     {"Kind=0", "ArrowPierce=-1"},
+     ItemFileFault::BadValue,
+     "ArrowPierce",
+     std::string(NotInListText)},
+    {"pierce past the check box",
+     {"Kind=0", "ArrowPierce=3"},
+     ItemFileFault::BadValue,
+     "ArrowPierce",
+     std::string(NotInListText)},
+    // The ends themselves are values the window can show.
+    {"list values at their ends",
+     {"Kind=0", "Color=-1", "ArrowHead=3", "ArrowPattern=8", "ArrowPierce=2"},
+     ItemFileFault::Missing,
+     "",
+     ""},
+    {"list values at their other ends",
+     {"Kind=0", "Color=3", "ArrowHead=-1", "ArrowPattern=-1", "ArrowPierce=0"},
+     ItemFileFault::Missing,
+     "",
+     ""},
 };
 
 class ItemFileFaultTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ItemFileFaultTest, AFileThatIsNoItemSaysWhy) {
   const ItemFileRead read = ParseItemFile(GetParam().lines);
+  if (GetParam().fault == ItemFileFault::Missing) {
+    EXPECT_TRUE(std::holds_alternative<StoredItem>(read));
+    return;
+  }
   ASSERT_TRUE(std::holds_alternative<ItemFileFault>(read));
   const auto& fault = std::get<ItemFileFault>(read);
   EXPECT_EQ(fault.kind, GetParam().fault);
@@ -108,14 +166,14 @@ TEST(ItemFileTest, AHandWrittenFileReadsAsTheProfileFunctionsWouldReadIt) {
   const ItemFileRead read = ParseItemFile({"; 我的剑", " KIND = 0 ", "attr3=\t-12", "Attr3=99",
                                            "BaseStat22=&H10", "Colour=3", "Note=送给朋友", "x"});
   ASSERT_TRUE(std::holds_alternative<StoredItem>(read));
-  const auto& item = std::get<StoredItem>(read);
-  EXPECT_EQ(item.kind, Weapon);
-  EXPECT_EQ(item.weaponClass, 0);
+  const auto& stored = std::get<StoredItem>(read);
+  EXPECT_EQ(stored.item.kind, Weapon);
+  EXPECT_EQ(stored.item.weaponClass, 0);
   FieldValues expected{};
-  expected[AttrFields()[3].id] = -12;
-  expected[BaseStatFields()[22].id] = 16;
-  EXPECT_EQ(item.values, expected);
-  EXPECT_EQ(item.storedAt, "");
+  expected[FieldsOf(FieldGroup::Attr)[3].id] = -12;
+  expected[FieldsOf(FieldGroup::BaseStat)[22].id] = 16;
+  EXPECT_EQ(stored.item.values, expected);
+  EXPECT_EQ(stored.storedAt, "");
 }
 
 TEST(ItemFileTest, FoldersAndLargeOrHeldFilesAreNotRead) {

@@ -14,8 +14,10 @@
 #include "item/ItemReading.h"
 #include "item/ItemRecord.h"
 #include "item/ItemState.h"
+#include "item/ItemWindow.h"
 #include "item/ItemWriting.h"
 #include "item/UndoSave.h"
+#include "item/ValueChanges.h"
 
 // The handle of the game process that the editor attached to.
 inline constexpr PlatformHandle AttachedHandle = 0x104;
@@ -89,6 +91,10 @@ struct ItemSession {
   }
 
   void Read() { CmdRead_Click(session, form, dialogs); }
+  // The item on show as the window gives it back, and the marks the window gives its values.
+  ShownItem Shown() const { return TakeItem(form, state); }
+  ValueState Mark(const ItemField& field) const { return MarkOf(state, Shown(), field); }
+  bool ShowsEdits() const { return ::ShowsEdits(state, Shown()); }
   void Save() { CmdSave_Click(session, form, dialogs); }
   void Undo() { UndoLastSave(session, form, dialogs); }
   const std::vector<std::string>& Entries() const { return form.Entries(Control::lstItem); }

@@ -15,12 +15,16 @@
 
 namespace {
 
-// An item of the shape with every field it has set to a value that no read shows: 5000 + the field's id.
+// An item of the shape with every field it has set to a value that no read shows: 5000 + the field's id,
+// the last entry of its list for a list.
 StoredItem Stored(std::int32_t kind, std::int32_t weaponClass = 0) {
-  StoredItem item{kind, weaponClass, {}, "2026-12-24 08:00:00"};
-  for (const ItemField& field : ItemFields())
-    if (FieldOffset(field, item.Shape())) item.values[field.id] = 5000 + field.id;
-  return item;
+  StoredItem stored{{kind, weaponClass, {}}, "2026-12-24 08:00:00"};
+  for (const ItemField& field : ItemFields()) {
+    if (!FieldOffset(field, stored.item.Shape())) continue;
+    const auto bounds = BoundsOf(field);
+    stored.item[field] = bounds ? bounds->highest : 5000 + field.id;
+  }
+  return stored;
 }
 
 ItemGame GameWith(std::int32_t kind, std::int32_t weaponClass) {
@@ -76,15 +80,15 @@ TEST_F(LibraryTest, StoringKeepsTheItemAsTheWindowShowsItEditsIncluded) {
   EXPECT_EQ(s.dialogs.inputs[0].prompt, StorePrompt);
   EXPECT_EQ(s.dialogs.inputs[0].caption, StoreCaption);
   EXPECT_EQ(s.dialogs.inputs[0].defaultText, "武器 金色 2026-12-25 10-30-05");
-  const StoredItem item = FileItem("屠龙刀.ini");
-  EXPECT_EQ(item.kind, Weapon);
-  EXPECT_EQ(item.weaponClass, 5);
-  EXPECT_EQ(item.storedAt, "2026-12-25 10:30:05");
-  FieldValues expected = s.state.asRead;
-  expected[BaseStatFields()[3].id] = 77;
-  expected[AttrFields()[5].id] = -9;
+  const StoredItem stored = FileItem("屠龙刀.ini");
+  EXPECT_EQ(stored.item.kind, Weapon);
+  EXPECT_EQ(stored.item.weaponClass, 5);
+  EXPECT_EQ(stored.storedAt, "2026-12-25 10:30:05");
+  FieldValues expected = s.state.asRead.values;
+  expected[FieldsOf(FieldGroup::BaseStat)[3].id] = 77;
+  expected[FieldsOf(FieldGroup::Attr)[5].id] = -9;
   expected[ColourField().id] = 2;
-  EXPECT_EQ(item.values, expected);
+  EXPECT_EQ(stored.item.values, expected);
   EXPECT_EQ(window.rows, (std::vector<LibraryRow>{{"屠龙刀", "武器", "金色", "2026-12-25 10:30:05"}}));
   EXPECT_EQ(window.selected, 0);
   EXPECT_EQ(window.status, "共有1件物品");
@@ -120,7 +124,7 @@ TEST_F(LibraryTest, ANameIsAskedForUntilItIsGoodAndATakenOneIsReplacedOnlyOnYes)
   ASSERT_EQ(s.dialogs.inputs.size(), 4u);
   EXPECT_EQ(s.dialogs.inputs[1].defaultText, "CON");
   EXPECT_EQ(s.dialogs.inputs[3].defaultText, "旧剑");
-  EXPECT_EQ(FileItem("旧剑.ini").kind, Weapon);
+  EXPECT_EQ(FileItem("旧剑.ini").item.kind, Weapon);
   EXPECT_EQ(window.Names(), std::vector<std::string>{"旧剑"});
 }
 
@@ -210,16 +214,14 @@ TEST_P(ApplyTest, FillsWhatBothItemsHaveAndLeavesTheRest) {
 
   int filled = 0;
   for (const ItemField& field : ItemFields()) {
-    if (!s.state.asRead[field.id]) continue;
-    const bool both = FieldOffset(field, item.Shape()).has_value();
-    const std::int32_t expected = both ? *item.values[field.id] : *s.state.asRead[field.id];
-    EXPECT_EQ(ValueOnShow(s.form, s.state, field), expected) << FieldKey(field);
+    if (!s.state.asRead[field]) continue;
+    const bool both = FieldOffset(field, item.item.Shape()).has_value();
+    const std::int32_t expected = both ? *item.item[field] : *s.state.asRead[field];
+    EXPECT_EQ(s.Shown().item[field], expected) << FieldKey(field);
     filled += both;
   }
   EXPECT_EQ(filled, c.filled);
   EXPECT_EQ(s.form.Text(Label1(0)), kindCaption);
-  EXPECT_EQ(s.state.shown, before.shown);
-  EXPECT_EQ(s.state.shownClass, before.shownClass);
   EXPECT_EQ(s.state.asRead, before.asRead);
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   EXPECT_EQ(s.dialogs.messages[0].text, c.notice);
@@ -240,10 +242,11 @@ TEST_F(LibraryTest, KeysMissingFromTheFileLeaveTheirFieldsAndTheNoticeCountsThem
   library.Apply(ApplyScope::WholeItem);
   EXPECT_EQ(Texts(), std::vector<std::string>{
                          "物品文件中只有4项数值,已填入这4项,其余71项数值保持不变!请按“保存”写入游戏!"});
-  EXPECT_EQ(ValueOnShow(s.form, s.state, ColourField()), 3);
-  EXPECT_EQ(ValueOnShow(s.form, s.state, ArrowFields()[2]), 9);
-  EXPECT_EQ(ValueOnShow(s.form, s.state, BaseStatFields()[1]), *s.state.asRead[BaseStatFields()[1].id]);
-  EXPECT_EQ(ValueOnShow(s.form, s.state, AttrFields()[1]), *s.state.asRead[AttrFields()[1].id]);
+  EXPECT_EQ(s.Shown().item[ColourField()], 3);
+  EXPECT_EQ(s.Shown().item[FieldsOf(ItemPart::Arrows)[2]], 9);
+  EXPECT_EQ(s.Shown().item[FieldsOf(FieldGroup::BaseStat)[1]],
+            *s.state.asRead[FieldsOf(FieldGroup::BaseStat)[1]]);
+  EXPECT_EQ(s.Shown().item[FieldsOf(FieldGroup::Attr)[1]], *s.state.asRead[FieldsOf(FieldGroup::Attr)[1]]);
 }
 
 // The file is read again at the press: one that has changed or gone since it was listed fills nothing.
@@ -301,9 +304,9 @@ TEST_F(AttrsOnlyTest, OnlyTheAttributesAreFilledAsATemplateLoadFillsThem) {
   EXPECT_TRUE(window.Enabled(LibraryButton::ApplyAttrs));
   library.Apply(ApplyScope::AttrsOnly);
   EXPECT_EQ(Texts(), std::vector<std::string>{std::string(AttrsAppliedText)});
-  for (const ItemField& field : AttrFields())
-    EXPECT_EQ(ValueOnShow(s.form, s.state, field), *bow.values[field.id]) << FieldKey(field);
-  EXPECT_EQ(ValueOnShow(s.form, s.state, ColourField()), *s.state.asRead[ColourField().id]);
+  for (const ItemField& field : FieldsOf(FieldGroup::Attr))
+    EXPECT_EQ(s.Shown().item[field], *bow.item[field]) << FieldKey(field);
+  EXPECT_EQ(s.Shown().item[ColourField()], *s.state.asRead[ColourField()]);
   EXPECT_TRUE(window.closed);
 }
 
@@ -321,7 +324,7 @@ TEST_F(AttrsOnlyTest, APartOfTheAttributesIsCountedAndAnItemWithoutAnyIsRefused)
   library.Apply(ApplyScope::AttrsOnly);
   EXPECT_EQ(Texts().back(), "物品文件中只有2项属性,已读取这2项,其余45项属性保持不变!请按“保存”写入游戏!");
   EXPECT_EQ(s.form.ListText(Control::lstItem, 46), AttrEntry(46, "8"));
-  EXPECT_EQ(ValueOnShow(s.form, s.state, ColourField()), *s.state.asRead[ColourField().id]);
+  EXPECT_EQ(s.Shown().item[ColourField()], *s.state.asRead[ColourField()]);
 }
 
 // Listing
@@ -378,7 +381,7 @@ TEST_F(LibraryTest, AButtonThatCannotActIsGreyed) {
   EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true, true}));
   Select(1);
   EXPECT_EQ(enabled(), (std::vector<bool>{true, true, false, true, true, true}));
-  ShowItemClosed(s.form);  // as after a save: no item on show
+  ShowItemClosed(s.form, s.state);  // as after a save: no item on show
   library.SelectionChanged();
   EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, true, true, true}));
   library.Apply(ApplyScope::WholeItem);

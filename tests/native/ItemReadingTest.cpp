@@ -65,7 +65,11 @@ TEST_P(ItemKindReadTest, ShowsTheItemAndEnablesSaving) {
   ItemSession s(std::move(game));
   // What an earlier item left, which every pass replaces.
   s.form.SetEnabled(Control::frmBow, !c.ranged);
-  for (int slot = 0; slot < BaseStatCount; ++slot) s.form.SetText(txtItemNum(slot), "7");
+  s.form.SetEnabled(Control::lstItem, !c.attrStart);
+  for (int slot = 0; slot < BaseStatCount; ++slot) {
+    s.form.SetText(txtItemNum(slot), "7");
+    s.form.SetEnabled(txtItemNum(slot), !c.baseStats);
+  }
   s.form.AddItem(Control::lstItem, "攻击力-7");
   s.form.ForgetDrawing();
 
@@ -75,6 +79,11 @@ TEST_P(ItemKindReadTest, ShowsTheItemAndEnablesSaving) {
   ExpectBaseStats(s.form, s.game, c.baseStats);
   EXPECT_EQ(s.Entries(), c.attrStart ? AttrEntriesOf(s.game, *c.attrStart) : std::vector<std::string>{});
   EXPECT_EQ(s.form.Enabled(Control::frmBow), c.ranged);
+  // The controls of values the item does not have take no input.
+  for (int slot = 0; slot < BaseStatCount; ++slot)
+    EXPECT_EQ(s.form.Enabled(txtItemNum(slot)), c.baseStats) << "slot " << slot;
+  EXPECT_EQ(s.form.Enabled(Control::lstItem), c.attrStart.has_value());
+  EXPECT_TRUE(s.form.Enabled(Control::cbItemColor));
   EXPECT_EQ(s.form.ListIndex(Control::cbItemColor), 3);
   EXPECT_EQ(s.state.ItemBase, GameAddress(RecordAt + 72));
   EXPECT_TRUE(s.form.Enabled(Control::CmdSave));
@@ -248,7 +257,7 @@ TEST_P(ItemReadFailureTest, ShowsAnErrorAndChangesNothing) {
   EXPECT_NE(s.dialogs.messages[0].text.find("打开"), std::string::npos);
   EXPECT_TRUE(Snapshot(s.form) == before);
   EXPECT_EQ(s.state.ItemBase, state.ItemBase);
-  EXPECT_EQ(s.state.shown, state.shown);
+  EXPECT_EQ(s.state.asRead, state.asRead);
   // The game still runs: the editor stays attached to it.
   EXPECT_TRUE(s.platform.closed.empty());
   EXPECT_TRUE(s.form.Enabled(Control::CmdRead));

@@ -11,7 +11,6 @@
 
 #include "ItemFixture.h"
 #include "item/AttrEntry.h"
-#include "item/ChoiceValue.h"
 
 namespace {
 
@@ -201,10 +200,12 @@ TEST_P(ItemRefusedKindTest, WritesOnlyTheColourAndRefuses) {
   EXPECT_EQ(Transfers(s.game.memory), expected);
   // The colour write is a save of its own, which can be taken back.
   ASSERT_EQ(SaveCount(s.history), 1u);
-  EXPECT_EQ(s.history.Newest().shape.kind, GetParam());
-  ASSERT_EQ(s.history.Newest().fields.size(), 1u);
-  EXPECT_EQ(s.history.Newest().fields[0].before, 1);
-  EXPECT_EQ(s.history.Newest().fields[0].after, 3);
+  const SavedItem& save = s.history.Newest();
+  EXPECT_EQ(save.left.kind, GetParam());
+  ASSERT_EQ(save.Changed().size(), 1u);
+  EXPECT_EQ(save.Changed()[0].id, ColourField().id);
+  EXPECT_EQ(save.Found(ColourField()), 1);
+  EXPECT_EQ(save.left[ColourField()], 3);
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   EXPECT_EQ(s.dialogs.messages[0].text, "无法修改此类物品!");
   EXPECT_EQ(s.dialogs.messages[0].title, "Vexmora");
@@ -401,8 +402,9 @@ TEST(ItemWritingTest, AnAddressPastTheRangeIsAnOverflow) {
   const std::uint32_t pointer = 0x7FFFFFFFu - 80;
   ItemSession s{ItemGame(Weapon, pointer)};
   s.state.ItemBase = GameAddress(pointer + 72);
-  s.state.shown = {Weapon, false};
   s.form.SetListIndex(Control::cbItemColor, 1);
+  for (const ItemField& attr : FieldsOf(FieldGroup::Attr))
+    s.form.AddItem(Control::lstItem, AttrEntry(attr.index, "0"));
   s.Save();
 
   EXPECT_TRUE(s.game.memory.log.empty());

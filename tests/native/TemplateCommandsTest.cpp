@@ -16,6 +16,7 @@
 #include "fakes/FakeProfile.h"
 #include "item/AttrEntry.h"
 #include "item/ItemRecord.h"
+#include "item/ItemState.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ std::vector<std::string> Values(int first) {
 struct TemplateTest : testing::Test {
   TemplateTest() { ini.INIFileName(Path); }
 
+  // An item with these attribute values; one with none is of a kind without attributes.
   void Show(const std::vector<std::string>& values) {
+    state.asRead.kind = values.empty() ? Medicine : Weapon;
     form.Clear(Control::lstItem);
     for (int i = 0; i < int(values.size()); ++i) form.AddItem(Control::lstItem, AttrEntry(i, values[i]));
   }
@@ -44,8 +47,8 @@ struct TemplateTest : testing::Test {
     return values;
   }
 
-  void Save() { cmdModSave_Click(form, dialogs, ini); }
-  void Load() { cmdModRead_Click(form, dialogs, ini); }
+  void Save() { cmdModSave_Click(form, dialogs, ini, state); }
+  void Load() { cmdModRead_Click(form, dialogs, ini, state); }
 
   // The file as the profile functions keep it: each section's keys and values in the order written.
   FakeProfile::File& File() { return profile.files[Path]; }
@@ -78,6 +81,7 @@ struct TemplateTest : testing::Test {
   ZuvOzuIni ini{profile, profile};
   FakeForm form;
   FakeDialogs dialogs;
+  ItemState state;
 };
 
 TEST(TemplatePathTest, NamesTheFileInTheExecutablesDirectory) {

@@ -29,20 +29,18 @@ TEST(ValueMarksTest, OnlyAControlWhoseMarkChangesIsToBeDrawnAgain) {
   EXPECT_EQ(Keys(marks.Update()), Strings{});
 
   s.form.SetText(txtItemNum(0), "5");
-  EXPECT_EQ(Keys(marks.Update(txtItemNum(1))), Strings{});
-  EXPECT_EQ(Keys(marks.Update(txtItemNum(0))), Strings{"BaseStat0"});
-  EXPECT_EQ(marks.Of(BaseStatFields()[0]), ValueState::Changed);
+  EXPECT_EQ(Keys(marks.Update()), Strings{"BaseStat0"});
+  EXPECT_EQ(marks.Of(FieldsOf(FieldGroup::BaseStat)[0]), ValueState::Changed);
   // Typing on within the same mark draws nothing again; letters turn it red.
   s.form.SetText(txtItemNum(0), "55");
-  EXPECT_EQ(Keys(marks.Update(txtItemNum(0))), Strings{});
+  EXPECT_EQ(Keys(marks.Update()), Strings{});
   s.form.SetText(txtItemNum(0), "55x");
-  EXPECT_EQ(Keys(marks.Update(txtItemNum(0))), Strings{"BaseStat0"});
-  EXPECT_EQ(marks.Of(BaseStatFields()[0]), ValueState::Unconvertible);
+  EXPECT_EQ(Keys(marks.Update()), Strings{"BaseStat0"});
+  EXPECT_EQ(marks.Of(FieldsOf(FieldGroup::BaseStat)[0]), ValueState::Unconvertible);
 
   s.form.SetListText(Control::lstItem, 7, AttrEntry(7, "1"));
   s.form.SetListIndex(Control::cbBowDef, 0);
-  EXPECT_EQ(Keys(marks.Update(Control::lstItem)), Strings{"Attr7"});
-  EXPECT_EQ(Keys(marks.Update()), Strings{"ArrowHead"});
+  EXPECT_EQ(Keys(marks.Update()), (Strings{"Attr7", "ArrowHead"}));
   // What the controls draw with: each entry of the list its own mark; none for no entry or no value.
   EXPECT_EQ(marks.Of(Control::lstItem, 7), ValueState::Changed);
   EXPECT_EQ(marks.Of(Control::lstItem, 8), ValueState::AsRead);
@@ -56,7 +54,7 @@ TEST(ValueMarksTest, OnlyAControlWhoseMarkChangesIsToBeDrawnAgain) {
   EXPECT_EQ(Keys(marks.Update()), Strings{"BaseStat0"});
   s.Save();
   EXPECT_EQ(Keys(marks.Update()), (Strings{"BaseStat0", "Attr7", "ArrowHead"}));
-  EXPECT_EQ(marks.Of(AttrFields()[7]), ValueState::AsRead);
+  EXPECT_EQ(marks.Of(FieldsOf(FieldGroup::Attr)[7]), ValueState::AsRead);
 }
 
 // A save refused for a value that does not convert keeps every mark.
@@ -70,7 +68,7 @@ TEST(ValueMarksTest, ARefusedSaveKeepsTheMarks) {
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
   EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
   EXPECT_EQ(Keys(marks.Update()), Strings{});
-  EXPECT_EQ(marks.Of(ArrowFields()[2]), ValueState::Unconvertible);
+  EXPECT_EQ(marks.Of(FieldsOf(ItemPart::Arrows)[2]), ValueState::Unconvertible);
 }
 
 TEST(MarkColoursTest, ContrastRunsFromOneToTwentyOne) {

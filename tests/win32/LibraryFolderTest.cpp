@@ -17,11 +17,15 @@
 
 namespace {
 
+// A bow with every field set to a value of its own, the last of its list for a list.
 StoredItem Bow() {
-  StoredItem item{Weapon, 4, {}, "2026-12-25 10:30:05"};
-  for (const ItemField& field : ItemFields())
-    if (FieldOffset(field, item.Shape())) item.values[field.id] = field.id % 3 ? -field.id * 1000 : field.id;
-  return item;
+  StoredItem stored{{Weapon, 4, {}}, "2026-12-25 10:30:05"};
+  for (const ItemField& field : ItemFields()) {
+    if (!FieldOffset(field, stored.item.Shape())) continue;
+    const auto bounds = BoundsOf(field);
+    stored.item[field] = bounds ? bounds->highest : field.id % 3 ? -field.id * 1000 : field.id;
+  }
+  return stored;
 }
 
 std::string Bytes(const std::wstring& path) {
@@ -54,14 +58,13 @@ TEST_F(LibraryFolderTest, AnItemWithAChineseNameReadsBackThroughTheProfileFuncti
   const LibraryListing listing = ListLibrary(folder);
   ASSERT_EQ(listing.items.size(), 1u);
   EXPECT_EQ(listing.items[0].name, "落日长弓");
-  EXPECT_EQ(listing.items[0].item.values, Bow().values);
-  EXPECT_EQ(listing.items[0].item.weaponClass, 4);
-  EXPECT_EQ(listing.items[0].item.storedAt, "2026-12-25 10:30:05");
+  EXPECT_EQ(listing.items[0].stored.item, Bow().item);
+  EXPECT_EQ(listing.items[0].stored.storedAt, "2026-12-25 10:30:05");
   // The file is one the profile functions take as Unicode, its Chinese kept on any code page.
   wchar_t kind[64] = L"";
   GetPrivateProfileStringW(L"Item", L"Kind", L"", kind, 64, Path("落日长弓.ini").c_str());
   EXPECT_STREQ(kind, L"0");
-  EXPECT_EQ(text.find(L"; Vexmora 物品库: 武器 白色\r\n[Item]\r\n"), 0u);
+  EXPECT_EQ(text.find(L"; Vexmora 物品库: 武器 桔色\r\n[Item]\r\n"), 0u);
 }
 
 // Written by hand in Notepad as ANSI: a file without a byte-order mark reads too, ASCII as it is.
@@ -71,8 +74,8 @@ TEST_F(LibraryFolderTest, AHandWrittenAnsiFileReads) {
   ASSERT_TRUE(lines);
   const ItemFileRead read = ParseItemFile(*lines);
   ASSERT_TRUE(std::holds_alternative<StoredItem>(read));
-  EXPECT_EQ(std::get<StoredItem>(read).kind, Accessory);
-  EXPECT_EQ(std::get<StoredItem>(read).values[AttrFields()[3].id], -5);
+  EXPECT_EQ(std::get<StoredItem>(read).item.kind, Accessory);
+  EXPECT_EQ(std::get<StoredItem>(read).item[FieldsOf(FieldGroup::Attr)[3]], -5);
 }
 
 TEST_F(LibraryFolderTest, FilesThatAreNoItemAreCountedAndLeftAsTheyWere) {
