@@ -43,7 +43,7 @@ void CreateControls(HWND form, int dpi) {
                                   instance, nullptr);
     SendMessageW(window, WM_SETFONT, WPARAM(FormFont()), FALSE);
   }
-  Fill(GetDlgItem(form, ControlIdOf(Control::cbItemColor)), ColorList);
+  Fill(GetDlgItem(form, ControlIdOf(Control::cbItemColor)), ColourList);
   Fill(GetDlgItem(form, ControlIdOf(Control::cbBowDef)), ArrowHeadList);
   Fill(GetDlgItem(form, ControlIdOf(Control::cbBowCount)), ArrowPatternList);
 }

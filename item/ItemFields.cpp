@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view ColourCaption[] = {ColorFieldName};
+constexpr std::string_view ColourCaption[] = {ColourFieldName};
 constexpr std::string_view ArrowHeadCaption[] = {ArrowHeadFieldName};
 constexpr std::string_view ArrowPatternCaption[] = {ArrowPatternFieldName};
 constexpr std::string_view ArrowSpeedCaption[] = {ArrowSpeedFieldName};
@@ -12,7 +12,7 @@ constexpr std::string_view ArrowPierceCaption[] = {ArrowPierceFieldName};
 
 constexpr std::array<FieldGroupRow, FieldGroupCount> Groups = {{
     {FieldGroup::Colour, ItemPart::Colour, 1, "Color", ColourCaption, "", "", ColorIndexOffset, 0,
-     Control::cbItemColor, Shown::Choice, std::nullopt, ColorList},
+     Control::cbItemColor, Shown::Choice, std::nullopt, ColourList},
     {FieldGroup::BaseStat,
      ItemPart::BaseStats,
      BaseStatCount,

@@ -57,7 +57,7 @@ inline constexpr std::string_view UndoUnreadText =
 inline constexpr std::string_view UndoKeptText = "物品保持撤销前的样子,没有数值被改变!";
 
 // The names of the fields in the messages of a save that stops, each followed by its problem.
-inline constexpr std::string_view ColorFieldName = "物品颜色:";
+inline constexpr std::string_view ColourFieldName = "物品颜色:";
 inline constexpr std::string_view HiddenBaseStatName = "基本属性";  // followed by the slot and ":"
 inline constexpr std::string_view AttrFieldOpening = "属性“";
 inline constexpr std::string_view AttrFieldClosing = "”:";

@@ -105,7 +105,7 @@ constexpr ItemShape ShapeOf(std::int32_t kind, std::int32_t weaponClass) {
 }
 
 // The entries of cbItemColor, cbBowDef and cbBowCount; an entry's position is the field's value.
-inline constexpr std::array<std::string_view, 4> ColorList = {"白色", "蓝色", "金色", "桔色"};
+inline constexpr std::array<std::string_view, 4> ColourList = {"白色", "蓝色", "金色", "桔色"};
 inline constexpr std::array<std::string_view, 4> ArrowHeadList = {"石头", "普通箭头", "火焰箭头", "寒冰箭头"};
 inline constexpr std::array<std::string_view, 9> ArrowPatternList = {
     "普通", "2WAY", "2WAY跟随", "3WAY", "3WAY跟随", "5WAY", "5WAY跟随", "7WAY", "7WAY跟随"};

@@ -11,7 +11,7 @@ std::int32_t RecordBlock::Long(std::int32_t offset) const {
                       std::uint32_t(Byte(offset + 2)) << 16 | std::uint32_t(Byte(offset + 3)) << 24);
 }
 
-ItemShape RecordBlock::Shape() const { return ShapeOf(Long(ItemKindOffset), Long(WeaponClassOffset)); }
+ItemShape RecordBlock::Shape() const { return ItemHeld().Shape(); }
 
 Item RecordBlock::ItemHeld() const {
   Item item;

@@ -84,7 +84,7 @@ std::string TimeText(const LocalTime& time, char timeSeparator) {
 std::string StoredAtText(const LocalTime& time) { return TimeText(time, ':'); }
 
 std::string ColourText(std::int32_t colour) {
-  if (colour >= 0 && colour < std::int32_t(ColorList.size())) return std::string(ColorList[colour]);
+  if (colour >= 0 && colour < std::int32_t(ColourList.size())) return std::string(ColourList[colour]);
   return std::to_string(colour);
 }
 

@@ -40,7 +40,7 @@ std::string Rows(int count, auto name, auto value) {
 std::string DescribeRecord(const std::uint8_t* record) {
   const std::int32_t kind = Long(record, ItemKindOffset);
   std::string text = std::string(KindCaption(kind)) + " (" + std::to_string(kind) + ")";
-  text += "    颜色: " + Choice(Long(record, ColorIndexOffset), ColorList) + "\r\n";
+  text += "    颜色: " + Choice(Long(record, ColorIndexOffset), ColourList) + "\r\n";
   if (kind == Weapon) {
     const std::int32_t weaponClass = Long(record, WeaponClassOffset);
     text += "武器类别: " + std::to_string(weaponClass) + (IsRanged(weaponClass) ? " (远程)" : "") + "\r\n";

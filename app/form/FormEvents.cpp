@@ -10,7 +10,7 @@ namespace {
 // AttrName is a table fixed when the program is built, so of the window's preparation only the lists
 // and the boxes are left to fill.
 void InitForm(FormControls& form) {
-  for (const std::string_view colour : ColorList) form.AddItem(Control::cbItemColor, colour);
+  for (const std::string_view colour : ColourList) form.AddItem(Control::cbItemColor, colour);
   for (const std::string_view head : ArrowHeadList) form.AddItem(Control::cbBowDef, head);
   for (const std::string_view pattern : ArrowPatternList) form.AddItem(Control::cbBowCount, pattern);
   form.SetText(Control::txtBowSpd, "0");

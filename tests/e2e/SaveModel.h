@@ -68,7 +68,7 @@ inline SaveValue ChoiceOf(const ShownList& list, std::size_t catalogueSize) {
 // check box could not show: it stands for the greyed box.
 inline SaveInput InputOf(const WindowSnapshot& shown, std::optional<std::int32_t> unshownPierce = {}) {
   SaveInput input;
-  input.color = ChoiceOf(shown.color, ColorList.size());
+  input.color = ChoiceOf(shown.color, ColourList.size());
   for (int slot = 0; slot < BaseStatCount; ++slot) input.baseStats[slot] = Converted(shown.baseStats[slot]);
   for (int h = 0; h < AttrCount; ++h)
     input.attrs[h] =

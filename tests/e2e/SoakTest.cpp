@@ -134,7 +134,7 @@ class Soak {
     for (const Kind& k : kinds) {
       ScenarioItem item(k.name);
       item.Set(ItemKindOffset, k.kind).Set(WeaponClassOffset, k.weaponClass);
-      item.Set(ColorIndexOffset, random_() % ColorList.size());
+      item.Set(ColorIndexOffset, random_() % ColourList.size());
       if (HasBaseStats(k.kind))
         for (int slot = 0; slot < BaseStatCount; ++slot)
           item.Set(BaseStatOffset + BaseStatStride * slot, RandomValue());
@@ -243,7 +243,7 @@ class Soak {
     const std::vector<std::uint8_t>& bytes = records_[record];
     window_.record = record;
     window_.kind = LongAt(bytes, ItemKindOffset);
-    window_.color = Shown(LongAt(bytes, ColorIndexOffset), int(ColorList.size()));
+    window_.color = Shown(LongAt(bytes, ColorIndexOffset), int(ColourList.size()));
     for (int slot = 0; slot < BaseStatCount; ++slot) {
       const std::int32_t value =
           HasBaseStats(window_.kind) ? LongAt(bytes, BaseStatOffset + BaseStatStride * slot) : 0;

@@ -188,7 +188,7 @@ TEST(Window, EveryControlWhereTheLayoutPutsItAtStartUp) {
     EXPECT_EQ(editor.Enabled(row.control), !locked);
   }
   EXPECT_EQ(editor.CheckState(Control::ckBow), BST_UNCHECKED);
-  EXPECT_EQ(editor.Entries(Control::cbItemColor).size(), ColorList.size());
+  EXPECT_EQ(editor.Entries(Control::cbItemColor).size(), ColourList.size());
   EXPECT_EQ(editor.Entries(Control::cbBowCount).back(), ArrowPatternList.back());
 }
 

@@ -60,7 +60,7 @@ class ItemGame {
 
 // The window as start-up leaves it: the choice lists loaded, every box "0", saving and the frame off.
 inline void LoadForm(FakeForm& form) {
-  for (auto entry : ColorList) form.AddItem(Control::cbItemColor, entry);
+  for (auto entry : ColourList) form.AddItem(Control::cbItemColor, entry);
   for (auto entry : ArrowHeadList) form.AddItem(Control::cbBowDef, entry);
   for (auto entry : ArrowPatternList) form.AddItem(Control::cbBowCount, entry);
   for (int slot = 0; slot < BaseStatCount; ++slot) form.SetText(txtItemNum(slot), "0");

@@ -183,7 +183,7 @@ TEST(ItemReadingTest, ColourMinusOneSelectsNothing) {
   s.form.SetListIndex(Control::cbItemColor, 2);
   s.Read();
   EXPECT_EQ(s.form.ListIndex(Control::cbItemColor), -1);
-  EXPECT_EQ(s.form.ListCount(Control::cbItemColor), int(ColorList.size()));
+  EXPECT_EQ(s.form.ListCount(Control::cbItemColor), int(ColourList.size()));
 }
 
 TEST(ItemReadingTest, AddressesInTheUpperHalfAreReadLikeAnyOther) {

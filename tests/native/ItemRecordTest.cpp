@@ -43,7 +43,7 @@ TEST(Catalogues, ListsAndNamesEndWhereTheGameExpects) {
   EXPECT_EQ(AttrName[2], "命中率");
   EXPECT_EQ(AttrName[39], "火");
   EXPECT_EQ(AttrName[46], "机");
-  EXPECT_EQ(ColorList.back(), "桔色");
+  EXPECT_EQ(ColourList.back(), "桔色");
   EXPECT_EQ(ArrowHeadList.back(), "寒冰箭头");
   EXPECT_EQ(ArrowPatternList.size(), 9u);
   EXPECT_EQ(ArrowPatternList[8], "7WAY跟随");

@@ -486,7 +486,7 @@ TEST(ItemRawValueTest, TheNextReadRemovesTheExtraEntries) {
   s.Read();
 
   EXPECT_EQ(s.form.Entries(Control::cbItemColor).back(), "-2");
-  EXPECT_EQ(s.form.ListCount(Control::cbItemColor), int(ColorList.size()) + 1);
+  EXPECT_EQ(s.form.ListCount(Control::cbItemColor), int(ColourList.size()) + 1);
   EXPECT_EQ(s.form.ListCount(Control::cbBowDef), int(ArrowHeadList.size()));
   EXPECT_EQ(s.form.ListIndex(Control::cbBowDef), 1);
   EXPECT_EQ(s.form.ListCount(Control::cbBowCount), int(ArrowPatternList.size()));
