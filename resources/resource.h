@@ -20,6 +20,10 @@
 #define IDM_UNDO_SAVE 0x0010
 // The entry "物品库(&L)..." of the window's system menu, in the same range as the one above.
 #define IDM_ITEM_LIBRARY 0x0020
+// The entry "跟随游戏(&F)" of the window's system menu, in the same range as the two above.
+#define IDM_FOLLOW_GAME 0x0030
+// The line above Form1's buttons that says what following the game does, while it is on.
+#define IDC_FOLLOW_LINE 2001
 // The input box's prompt and field; its buttons are IDOK (1) and IDCANCEL (2).
 #define IDC_INPUT_PROMPT 3001
 #define IDC_INPUT_EDIT 3002

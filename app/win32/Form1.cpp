@@ -5,6 +5,7 @@
 
 #include "app/form/FormEvents.h"
 #include "app/form/Layout.h"
+#include "app/form/Settings.h"
 #include "app/form/StoredControls.h"
 #include "app/win32/FormFrame.h"
 #include "app/win32/LibraryDialog.h"
@@ -44,10 +45,12 @@ bool Form1::Show() {
   if (!hwnd_) return false;
   dialogs.SetOwner(hwnd_);
   AddLibraryEntry(hwnd_);
+  AddFollowEntry();
   AddUndoEntry();
   if (!controls.Create(hwnd_, FormFont(), dpi, start)) return false;
   controls.MarkValues(itemState);
   forumLink.Attach(controls.Window(Control::Label2));
+  following.Start(hwnd_, SettingsPath(ExeDirectory()));
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
   return true;
@@ -71,10 +74,14 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Command(LOWORD(wParam), HIWORD(wParam));
       return 0;
     case WM_INITMENUPOPUP:
-      // The system menu is about to open: its entry is greyed while there is no save to take back.
-      if (HIWORD(lParam))
-        EnableMenuItem(GetSystemMenu(hwnd_, FALSE), IDM_UNDO_SAVE,
-                       MF_BYCOMMAND | (CanUndoSave(game) ? MF_ENABLED : MF_GRAYED));
+      // The system menu is about to open: the undo's entry is greyed while there is no save to take back,
+      // following's is checked while it is on.
+      if (HIWORD(lParam)) {
+        HMENU menu = GetSystemMenu(hwnd_, FALSE);
+        EnableMenuItem(menu, IDM_UNDO_SAVE, MF_BYCOMMAND | (CanUndoSave(game) ? MF_ENABLED : MF_GRAYED));
+        CheckMenuItem(menu, GameFollowing::EntryId,
+                      MF_BYCOMMAND | (following.On() ? MF_CHECKED : MF_UNCHECKED));
+      }
       break;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == IDM_UNDO_SAVE) {
@@ -85,6 +92,13 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         OpenItemLibrary();
         return 0;
       }
+      if ((wParam & 0xFFF0) == GameFollowing::EntryId) {
+        following.Toggle();
+        return 0;
+      }
+      break;
+    case WM_TIMER:
+      if (following.Tick(wParam)) return 0;
       break;
     case WM_ACTIVATE:
       // As a dialog does: the focus leaves with the window and comes back to the same control, or to the
@@ -186,6 +200,21 @@ bool Form1::LibraryKey(const MSG& message) {
 // Once the library has filled the item on show, "保存(&S)" is what comes next.
 void Form1::OpenItemLibrary() {
   if (ShowItemLibrary(hwnd_, controls, itemState)) controls.SetFocus(Control::CmdSave);
+}
+
+// After the library's entry, in its group of the menu.
+void Form1::AddFollowEntry() {
+  AppendMenuW(GetSystemMenu(hwnd_, FALSE), MF_STRING, GameFollowing::EntryId,
+              Wide(GameFollowing::EntryText).c_str());
+}
+
+bool Form1::FollowKey(const MSG& message) {
+  const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+  const bool ctrlF = keyDown && message.wParam == GameFollowing::ShortcutKey && GetKeyState(VK_CONTROL) < 0 &&
+                     GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0;
+  if (!ctrlF || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
+  following.Toggle();
+  return true;
 }
 
 void Form1::Label2_Click() { forumLink.Open(hwnd_); }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/win32/ForumLink.h"
+#include "app/win32/GameFollowing.h"
 #include "app/win32/ProfileFiles.h"
 #include "app/win32/Win32Controls.h"
 #include "app/win32/Win32Dialogs.h"
@@ -32,6 +33,9 @@ class Form1 {
   bool UndoKey(const MSG& message);
   // For the message loop, before the dialog keys: Ctrl+L anywhere in the window opens the item library.
   bool LibraryKey(const MSG& message);
+  // For the message loop, before the dialog keys: Ctrl+F anywhere in the window turns following the game
+  // on or off.
+  bool FollowKey(const MSG& message);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -42,6 +46,7 @@ class Form1 {
   void UndoSave();
   void Label2_Click();
   void OpenItemLibrary();
+  void AddFollowEntry();
 
   HINSTANCE instance_;
   HWND hwnd_ = nullptr;
@@ -59,4 +64,5 @@ class Form1 {
   Win32Controls controls;
   ForumLink forumLink;
   Win32Dialogs dialogs;
+  GameFollowing following{game, controls, dialogs};
 };

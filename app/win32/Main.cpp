@@ -38,6 +38,7 @@ int Main() {
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (form.UndoKey(message)) continue;
     if (form.LibraryKey(message)) continue;
+    if (form.FollowKey(message)) continue;
     // Tab, the arrow keys and the access keys move and press as in a dialog.
     if (IsDialogMessageW(form.Window(), &message)) continue;
     TranslateMessage(&message);
