@@ -8,7 +8,9 @@
 
 #include <string>
 
+#include "app/form/Settings.h"
 #include "app/win32/Form1.h"
+#include "app/win32/WideText.h"
 #include "support/Programs.h"
 
 // Common controls 6 from Vexmora.exe's own manifest, as the editor has them, while it lives.
@@ -43,7 +45,24 @@ class EditorControls {
   ULONG_PTR cookie_ = 0;
 };
 
-// The editor's window, shown in this process while the object lives.
+// The settings file of the editor made in this test program, beside the program: none while the object
+// lives, unless the window writes one, and none after it.
+class NoSettingsFile {
+ public:
+  NoSettingsFile() { DeleteFileW(Path().c_str()); }
+  ~NoSettingsFile() { DeleteFileW(Path().c_str()); }
+  NoSettingsFile(const NoSettingsFile&) = delete;
+  NoSettingsFile& operator=(const NoSettingsFile&) = delete;
+
+  static std::wstring Path() {
+    std::wstring self(MAX_PATH, L'\0');
+    self.resize(GetModuleFileNameW(nullptr, self.data(), DWORD(self.size())));
+    return self.substr(0, self.find_last_of(L'\\') + 1) + Wide(SettingsFileName);
+  }
+};
+
+// The editor's window, shown in this process while the object lives, with following the game off as a
+// first start has it.
 class ShownForm {
  public:
   ShownForm() : form_(GetModuleHandleW(nullptr)), shown_(form_.Show()) {}
@@ -63,6 +82,7 @@ class ShownForm {
   HWND Window() const { return form_.Window(); }
 
  private:
+  NoSettingsFile settings_;
   Form1 form_;
   bool shown_;
 };
