@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr UINT_PTR TimerId = 1;
 // A few looks a second: an item opened shows within a quarter of a second and a read pass, at one
 // cross-process read of the slot each time.
 constexpr UINT LookPeriod = 250;  // milliseconds

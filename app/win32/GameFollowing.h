@@ -24,6 +24,8 @@ class GameFollowing {
   static constexpr UINT EntryId = IDM_FOLLOW_GAME;
   static constexpr std::string_view EntryText = FollowMenuText;
   static constexpr WORD ShortcutKey = 'F';
+  // The window's timer of the looks, which WM_TIMER names.
+  static constexpr UINT_PTR TimerId = 1;
 
   GameFollowing(GameSession& game, Win32Controls& controls, Win32Dialogs& dialogs)
       : game_(game), controls_(controls), dialogs_(dialogs) {}
