@@ -8,8 +8,8 @@
 // The library's window: a modal dialog owned by the main window and centred on it, in its font and at
 // its scale, which lists the folder "物品库" beside the program.
 
-// The entry "物品库(&L)..." at the end of the window's system menu, after a separator; the entry of the
-// undo, added after it, stays the menu's last.
+// The entry "物品库(&L)..." at the end of the window's system menu, after a separator; following's entry
+// and the undo's, added after it, come below it, the undo's the menu's last.
 void AddLibraryEntry(HWND form);
 // Whether the message is Ctrl+L for the window or any of its controls, text boxes included.
 bool IsLibraryKey(const MSG& message, HWND form);
