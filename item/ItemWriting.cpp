@@ -24,9 +24,10 @@ struct AddressOverflow {
 // What the save writes, in the order of the fields: each field of the item on show with its address
 // and its value; what to put back comes from the record as the save finds it.
 std::vector<FieldWrite> PlanSave(const Item& item, GameAddress itemBase) {
+  const ItemShape shape = item.Shape();
   std::vector<FieldWrite> writes;
   for (const ItemField& field : ItemFields()) {
-    const auto offset = FieldOffset(field, item.Shape());
+    const auto offset = FieldOffset(field, shape);
     if (!offset) continue;
     try {
       writes.push_back({field, FieldAddress(itemBase, *offset), *item[field], 0});
@@ -68,11 +69,12 @@ void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
       dialogs.MsgBox(RecordUnreadText, MessageStyle::Error);
     return;
   }
-  if (found->Shape() != shown.item.Shape()) {
+  const ItemShape shape = shown.item.Shape();
+  if (found->Shape() != shape) {
     dialogs.MsgBox(ItemChangedText, MessageStyle::Error);
     return;
   }
-  for (FieldWrite& write : writes) write.putBack = found->Long(*FieldOffset(write.field, found->Shape()));
+  for (FieldWrite& write : writes) write.putBack = found->Long(*FieldOffset(write.field, shape));
   SavedItem save{state.ItemBase, *found, found->ItemHeld()};
   const WriteOutcome outcome = WriteFields(game.memory, writes);
   if (outcome.failed) {
