@@ -12,6 +12,7 @@
 #include "item/ItemFields.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
+#include "item/NextFocus.h"
 
 namespace {
 
@@ -69,11 +70,13 @@ void Keep(GameSession& game, const RecordBlock& found, std::vector<FieldChange> 
 
 void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
   ItemState& state = game.state;
+  NextFocus next(form);
   std::vector<FieldChange> plan;
   try {
     plan = PlanSave(form, state);
   } catch (const Unconverted& stop) {
     dialogs.MsgBox(FieldMessage(FieldName(stop.field), stop.error.what()), MessageStyle::Error);
+    next.ToField(stop.field);
     return;
   }
   // The game may have put another item into the record since the read, whose fields lie elsewhere. One
@@ -117,4 +120,6 @@ void ShowItemClosed(FormControls& form) {
   DrawingHold hold(form);
   form.SetEnabled(Control::CmdSave, false);
   form.SetEnabled(Control::FrmHero, false);
+  // With the same release, so that the focus leaving "保存(&S)" never stops on another control on its way.
+  form.SetFocus(Control::CmdRead);
 }

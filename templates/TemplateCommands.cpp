@@ -9,7 +9,9 @@
 #include "base/RunTimeError.h"
 #include "item/AttrEntry.h"
 #include "item/FieldNames.h"
+#include "item/ItemFields.h"
 #include "item/ItemRecord.h"
+#include "item/NextFocus.h"
 #include "templates/TemplateMessages.h"
 
 namespace {
@@ -41,8 +43,12 @@ std::string TemplatePath(std::string_view exeDirectory) {
 }
 
 void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
+  NextFocus next(form);
   if (!HoldsAttributes(form, dialogs)) return;
-  if (!dialogs.MsgBox(SaveQuestion, MessageStyle::QuestionYesDefault)) return;
+  if (!dialogs.MsgBox(SaveQuestion, MessageStyle::QuestionYesDefault)) {
+    next.Stay();
+    return;
+  }
 
   // Every value is converted before the file is touched, so that a bad entry leaves the old template
   // whole.
@@ -54,6 +60,7 @@ void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
       const std::string message =
           FieldMessage(AttrFieldName(i), error.what()) + std::string(ValueNotSavedSuffix);
       dialogs.MsgBox(message, MessageStyle::Error);
+      next.ToField(AttrFields()[i]);
       return;
     }
   }
@@ -74,8 +81,12 @@ void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
 }
 
 void cmdModRead_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
+  NextFocus next(form);
   if (!HoldsAttributes(form, dialogs)) return;
-  if (!dialogs.MsgBox(LoadQuestion, MessageStyle::QuestionYesDefault)) return;
+  if (!dialogs.MsgBox(LoadQuestion, MessageStyle::QuestionYesDefault)) {
+    next.Stay();
+    return;
+  }
   if (objIni.IniUnreadable()) {
     dialogs.MsgBox(FileNotReadMessage, MessageStyle::Error);
     return;
@@ -91,6 +102,8 @@ void cmdModRead_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni) {
     if (present[i])
       form.SetListText(Control::lstItem, i, AttrEntry(i, objIni.GetIniKey(TemplateSection, KeyOf(i))));
   form.SetRedraw(Control::lstItem, true);
+  // The template is in the window only: what comes next is saving it into the game.
+  next.To(Control::CmdSave);
   dialogs.MsgBox(loaded == AttrCount ? std::string(LoadDoneMessage) : PartLoadedMessage(loaded),
                  MessageStyle::Information);
 }

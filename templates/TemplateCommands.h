@@ -10,7 +10,9 @@
 // The template file's full path for the directory that holds the executable.
 std::string TemplatePath(std::string_view exeDirectory);
 
-// "模板存盘": saves the 47 attribute values as the template.
+// "模板存盘": saves the 47 attribute values as the template. Unless the user answers No, the focus then
+// goes to the entry whose value cannot be kept, else to "读取(&R)" (NextFocus.h).
 void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni);
-// "模板读取": loads the template into the attribute list.
+// "模板读取": loads the template into the attribute list. Unless the user answers No, the focus then goes
+// to "保存(&S)" once the list holds the template, else to "读取(&R)".
 void cmdModRead_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni);
