@@ -168,8 +168,7 @@ void ItemLibrary::Apply(ApplyScope scope) {
     notice = outcome.left == 0 ? FillIn(AppliedText, {filled})
                                : FillIn(PartAppliedText, {filled, filled, std::to_string(outcome.left)});
   }
-  dialogs_.MsgBox(notice, MessageStyle::Information);
-  applied_ = true;
+  appliedNotice_ = notice;
   window_.Close();
 }
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -247,10 +248,10 @@ bool ShowItemLibrary(HWND form, FormControls& controls, ItemState& state) {
   const INT_PTR answer =
       DialogBoxIndirectParamW(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE)),
                               &box.dialog, form, LibraryProc, reinterpret_cast<LPARAM>(&session));
-  if (answer == -1) {
-    Win32Dialogs boxes;
-    boxes.SetOwner(form);
-    boxes.ShowFailure(LibraryFailedText, session.error ? session.error : GetLastError());
-  }
-  return session.library.Applied();
+  Win32Dialogs boxes;
+  boxes.SetOwner(form);
+  if (answer == -1) boxes.ShowFailure(LibraryFailedText, session.error ? session.error : GetLastError());
+  const std::optional<std::string>& notice = session.library.AppliedNotice();
+  if (notice) boxes.MsgBox(*notice, MessageStyle::Information);
+  return notice.has_value();
 }

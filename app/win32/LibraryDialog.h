@@ -13,5 +13,6 @@
 void AddLibraryEntry(HWND form);
 // Whether the message is Ctrl+L for the window or any of its controls, text boxes included.
 bool IsLibraryKey(const MSG& message, HWND form);
-// Shows the library over `form` until it is closed; true when it filled the item on show.
+// Shows the library over `form` until it is closed; true when it filled the item on show, which a
+// notice over `form` then says.
 bool ShowItemLibrary(HWND form, FormControls& controls, ItemState& state);
