@@ -229,18 +229,6 @@ INT_PTR CALLBACK LibraryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-void AddLibraryEntry(HWND form) {
-  HMENU menu = GetSystemMenu(form, FALSE);
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, MF_STRING, IDM_ITEM_LIBRARY, Wide(LibraryMenuText).c_str());
-}
-
-bool IsLibraryKey(const MSG& message, HWND form) {
-  const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-  return keyDown && message.wParam == 'L' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) >= 0 &&
-         GetKeyState(VK_MENU) >= 0 && (message.hwnd == form || IsChild(form, message.hwnd));
-}
-
 bool ShowItemLibrary(HWND form, FormControls& controls, ItemState& state) {
   InitListViews();
   LibrarySession session(controls, state);
