@@ -23,6 +23,11 @@ std::wstring EntryText(const Addition& addition) {
 
 UINT EntryState(const Addition& addition) { return addition.available() ? MF_ENABLED : MF_GRAYED; }
 
+void AppendEntries(HMENU menu, const std::vector<Addition>& additions) {
+  for (const Addition& addition : additions)
+    AppendMenuW(menu, MF_STRING | EntryState(addition), addition.id, EntryText(addition).c_str());
+}
+
 bool InTextBox(HWND control) {
   wchar_t className[8] = {};
   GetClassNameW(control, className, 8);
@@ -34,8 +39,7 @@ bool InTextBox(HWND control) {
 void Additions::AddToSystemMenu(HWND window) const {
   HMENU menu = GetSystemMenu(window, FALSE);
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  for (const Addition& addition : additions_)
-    AppendMenuW(menu, MF_STRING | EntryState(addition), addition.id, EntryText(addition).c_str());
+  AppendEntries(menu, additions_);
 }
 
 void Additions::UpdateEntries(HMENU menu) const {
@@ -43,11 +47,13 @@ void Additions::UpdateEntries(HMENU menu) const {
     EnableMenuItem(menu, addition.id, MF_BYCOMMAND | EntryState(addition));
 }
 
-void Additions::ShowMenu(HWND window, LPARAM screen) const {
+bool Additions::ShowMenu(HWND window, LPARAM screen) const {
   POINT at{GET_X_LPARAM(screen), GET_Y_LPARAM(screen)};
+  const bool byKey = at.x == -1 && at.y == -1;
+  if (!byKey && SendMessageW(window, WM_NCHITTEST, 0, screen) != HTCLIENT) return false;
   // Shift+F10 and the menu key give no place: the menu opens below the control that has the focus, or at
   // the corner of the window's client area.
-  if (at.x == -1 && at.y == -1) {
+  if (byKey) {
     RECT place{};
     HWND focus = GetFocus();
     if (focus && IsChild(window, focus)) {
@@ -59,12 +65,12 @@ void Additions::ShowMenu(HWND window, LPARAM screen) const {
     }
   }
   const UniqueMenu menu(CreatePopupMenu());
-  if (!menu.Valid()) return;
-  for (const Addition& addition : additions_)
-    AppendMenuW(menu, MF_STRING | EntryState(addition), addition.id, EntryText(addition).c_str());
+  if (!menu.Valid()) return true;
+  AppendEntries(menu, additions_);
   const UINT picked =
       UINT(TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, window, nullptr));
   if (picked) Run(picked);
+  return true;
 }
 
 bool Additions::Run(UINT id) const {

@@ -30,8 +30,9 @@ class Additions {
   // Enables or greys the entries of a menu that is about to open.
   void UpdateEntries(HMENU menu) const;
   // For WM_CONTEXTMENU: shows the right-click menu at `screen`, or below the focused control when a key
-  // asked for it, and runs the entry picked.
-  void ShowMenu(HWND window, LPARAM screen) const;
+  // asked for it, and runs the entry picked. False, showing nothing, for a click on the window's frame,
+  // whose menu is the system menu.
+  bool ShowMenu(HWND window, LPARAM screen) const;
   // Runs the addition of a menu entry; false when the id is none of theirs.
   bool Run(UINT id) const;
   // For the message loop: runs the addition whose shortcut the message is, pressed in `window` or any of

@@ -76,9 +76,10 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (additions.Run(UINT(wParam & 0xFFF0))) return 0;
       break;
     case WM_CONTEXTMENU:
-      // A right click on the window or a control that has no menu of its own, Shift+F10, the menu key.
-      additions.ShowMenu(hwnd_, lParam);
-      return 0;
+      // A right click on the window or on a control that has no menu of its own, Shift+F10, the menu key;
+      // on the window's frame the system's own menu.
+      if (additions.ShowMenu(hwnd_, lParam)) return 0;
+      break;
     case WM_ACTIVATE:
       // As a dialog does: the focus leaves with the window and comes back to the same control, or to the
       // one a handler has given it since, as after a box closed.
@@ -145,10 +146,12 @@ void Form1::PressFocusedButton() {
 
 bool Form1::OwnKey(const MSG& message) { return additions.Shortcut(message, hwnd_) || EntryKey(message); }
 
-// Elsewhere Enter keeps its meaning, which the dialog keys give it.
+// Elsewhere Enter keeps its meaning, which the dialog keys give it. A key held down opens the input box
+// once, not again each time it repeats.
 bool Form1::EntryKey(const MSG& message) {
+  constexpr LPARAM Repeated = 1 << 30;
   const bool key = message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_F2);
-  if (!key || message.hwnd != controls.Window(Control::lstItem)) return false;
+  if (!key || (message.lParam & Repeated) || message.hwnd != controls.Window(Control::lstItem)) return false;
   if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0) return false;
   Command(ControlIdOf(Control::lstItem), LBN_DBLCLK);
   return true;
