@@ -14,7 +14,6 @@
 #include "app/win32/Win32Dialogs.h"
 #include "base/MessageText.h"
 #include "e2e/Steps.h"
-#include "item/ItemFields.h"
 #include "item/ItemMessages.h"
 #include "library/LibraryMessages.h"
 #include "resources/resource.h"
@@ -32,18 +31,6 @@ std::vector<ScenarioItem> Items() {
   items[Sword].Set(WeaponClassOffset, 1).Set(ColorIndexOffset, 3);
   items[Blade].Set(WeaponClassOffset, 2);
   return items;
-}
-
-// The record `target` once the fields of `source` are put in: those that both shapes have, or their
-// attributes alone.
-Bytes Applied(Bytes target, ItemShape targetShape, const Bytes& source, ItemShape sourceShape,
-              bool attrsOnly) {
-  for (const ItemField& field : ItemFields()) {
-    const auto to = FieldOffset(field, targetShape), from = FieldOffset(field, sourceShape);
-    if (to && from && (!attrsOnly || field.group == FieldGroup::Attr))
-      Put(target, *to, LongAt(source, *from));
-  }
-  return target;
 }
 
 // The library's window as the user sees it: its line below the list, its rows, its buttons.
