@@ -8,8 +8,8 @@
 
 // The X server that Wine shows the windows on, as the window manager and the keyboard meet them. Under a
 // window manager Wine's own idea of the focus can be right while the X server sends the keys to no window
-// of the program: only the X server tells where a key goes. For tests under Wine; each call runs a tool
-// of the host (xdotool, xprop) and throws std::runtime_error when it cannot.
+// of the program: only the X server tells where a key goes. For tests under Wine; what asks the X server
+// or gives it input runs a tool of the host (xdotool, xprop) and throws std::runtime_error when it cannot.
 
 // The X window that has the X server's keyboard focus.
 std::uint32_t XFocus();
