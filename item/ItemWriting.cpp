@@ -11,6 +11,7 @@
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "item/ItemWindow.h"
+#include "item/NextFocus.h"
 
 namespace {
 
@@ -48,10 +49,12 @@ void Keep(GameSession& game, SavedItem save) {
 
 void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
   ItemState& state = game.state;
+  NextFocus next(form);
   const ShownItem shown = TakeItem(form, state);
   if (!shown.faults.empty()) {
     const ValueFault& first = shown.faults.front();
     dialogs.MsgBox(FieldMessage(first.field, first.problem), MessageStyle::Error);
+    next.ToField(first.field);
     return;
   }
   std::vector<FieldWrite> writes;
@@ -59,6 +62,7 @@ void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
     writes = PlanSave(shown.item, state.ItemBase);
   } catch (const AddressOverflow& stop) {
     dialogs.MsgBox(FieldMessage(stop.field, stop.error.what()), MessageStyle::Error);
+    next.ToField(stop.field);
     return;
   }
   // The game may have put another item into the record since the read, whose fields lie elsewhere. One

@@ -109,6 +109,8 @@ bool PasteItem(FormControls& form, ItemState& state, Dialogs& dialogs, Clipboard
     dialogs.MsgBox(ShowFault(*fault), MessageStyle::Error);
     return false;
   }
-  return ApplyKept(form, state, dialogs, std::get<StoredItem>(read).item, ClipboardItemName,
-                   ApplyScope::WholeItem);
+  const auto notice = ApplyKept(form, state, dialogs, std::get<StoredItem>(read).item, ClipboardItemName,
+                                ApplyScope::WholeItem);
+  if (notice) dialogs.MsgBox(*notice, MessageStyle::Information);
+  return notice.has_value();
 }

@@ -15,10 +15,10 @@
 // Form1's controls are numbered from here in the order of their Control values, clear of the dialog
 // ids IDOK, IDCANCEL and 0xFFFF.
 #define IDC_FORM1_FIRST 1000
-// The entry "撤销上次保存(&U)" of the window's system menu: below 0xF000, where the system's own commands
-// begin, with the low four bits clear, which the system uses for itself.
+// The entry "撤销上次保存(&U)" of the window's system menu and of its right-click menu: below 0xF000, where
+// the system's own commands begin, with the low four bits clear, which the system uses for itself.
 #define IDM_UNDO_SAVE 0x0010
-// The entry "物品库(&L)..." of the window's system menu, in the same range as the one above.
+// The entry "物品库(&L)..." of both menus, in the same range as the one above.
 #define IDM_ITEM_LIBRARY 0x0020
 // The input box's prompt and field; its buttons are IDOK (1) and IDCANCEL (2).
 #define IDC_INPUT_PROMPT 3001

@@ -38,9 +38,11 @@ void Win32Controls::ApplyEnabled() {
       RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     NoteChange(window);
   }
-  // A disabled control cannot keep the focus: it moves on in tab order, as in a dialog.
+  // A disabled control cannot keep the focus: it goes to the control a handler has given it, or else on
+  // in tab order, as in a dialog.
   if (focus && IsChild(form_, focus) && !IsWindowEnabled(focus)) {
-    HWND next = GetNextDlgTabItem(form_, focus, FALSE);
+    HWND given = focus_ ? Window(*focus_) : nullptr;
+    HWND next = given && IsWindowEnabled(given) ? given : GetNextDlgTabItem(form_, focus, FALSE);
     ::SetFocus(next && IsWindowEnabled(next) ? next : form_);
     if (next) NoteChange(next);
   }
