@@ -20,6 +20,9 @@
 #define IDM_UNDO_SAVE 0x0010
 // The entry "物品库(&L)..." of both menus, in the same range as the one above.
 #define IDM_ITEM_LIBRARY 0x0020
+// The entries "复制物品(&C)" and "粘贴物品(&V)" of both menus, in the same range.
+#define IDM_COPY_ITEM 0x0030
+#define IDM_PASTE_ITEM 0x0040
 // The input box's prompt and field; its buttons are IDOK (1) and IDCANCEL (2).
 #define IDC_INPUT_PROMPT 3001
 #define IDC_INPUT_EDIT 3002

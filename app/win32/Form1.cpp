@@ -8,6 +8,7 @@
 #include "app/form/StoredControls.h"
 #include "app/win32/FormFrame.h"
 #include "app/win32/LibraryDialog.h"
+#include "app/win32/LocalClock.h"
 #include "app/win32/WideText.h"
 #include "app/win32/Win32Metrics.h"
 #include "item/AttrEntry.h"
@@ -15,6 +16,7 @@
 #include "item/ItemWindow.h"
 #include "item/ItemWriting.h"
 #include "item/UndoSave.h"
+#include "library/ItemSharing.h"
 #include "templates/TemplateCommands.h"
 
 namespace {
@@ -41,6 +43,7 @@ bool Form1::Show() {
                           nullptr, instance_, this);
   if (!hwnd_) return false;
   dialogs.SetOwner(hwnd_);
+  clipboard.SetOwner(hwnd_);
   additions.AddToSystemMenu(hwnd_);
   if (!controls.Create(hwnd_, FormFont(), dpi, start)) return false;
   controls.MarkValues(itemState);
@@ -166,6 +169,14 @@ void Form1::UndoSave() {
 // Once the library has filled the item on show, "保存(&S)" is what comes next.
 void Form1::OpenItemLibrary() {
   if (ShowItemLibrary(hwnd_, controls, itemState)) controls.SetFocus(Control::CmdSave);
+}
+
+void Form1::CopyShownItem() { CopyItem(controls, itemState, dialogs, clipboard, LocalNow()); }
+
+// As after an apply, "保存(&S)" is what comes next once the clipboard's item fills the window.
+void Form1::PasteItem() {
+  if (::PasteItem(controls, itemState, dialogs, clipboard)) controls.SetFocus(Control::CmdSave);
+  controls.UpdateMarks();
 }
 
 void Form1::Label2_Click() { forumLink.Open(hwnd_); }

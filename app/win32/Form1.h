@@ -5,6 +5,7 @@
 #include "app/win32/Additions.h"
 #include "app/win32/ForumLink.h"
 #include "app/win32/ProfileFiles.h"
+#include "app/win32/Win32Clipboard.h"
 #include "app/win32/Win32Controls.h"
 #include "app/win32/Win32Dialogs.h"
 #include "app/win32/Win32Files.h"
@@ -46,6 +47,8 @@ class Form1 {
   void UndoSave();
   void Label2_Click();
   void OpenItemLibrary();
+  void CopyShownItem();
+  void PasteItem();
 
   HINSTANCE instance_;
   HWND hwnd_ = nullptr;
@@ -63,9 +66,14 @@ class Form1 {
   Win32Controls controls;
   ForumLink forumLink;
   Win32Dialogs dialogs;
-  // In the order of their entries in both menus.
+  Win32Clipboard clipboard;
+  // In the order of their entries in both menus. In a text box Ctrl+C, Ctrl+V and Ctrl+Z are the box's own.
   Additions additions{{
       {IDM_ITEM_LIBRARY, LibraryMenuText, 'L', true, [] { return true; }, [this] { OpenItemLibrary(); }},
+      {IDM_COPY_ITEM, CopyItemMenuText, 'C', false, [this] { return itemState.open; },
+       [this] { CopyShownItem(); }},
+      {IDM_PASTE_ITEM, PasteItemMenuText, 'V', false, [this] { return itemState.open; },
+       [this] { PasteItem(); }},
       {IDM_UNDO_SAVE, UndoMenuText, 'Z', false, [this] { return CanUndoSave(game); }, [this] { UndoSave(); }},
   }};
 };
