@@ -129,6 +129,8 @@ void ShowItemClosed(FormControls& form, ItemState& state) {
   DrawingHold hold(form);
   form.SetEnabled(Control::CmdSave, false);
   form.SetEnabled(Control::FrmHero, false);
+  // With the same release, so that the focus leaving "保存(&S)" never stops on another control on its way.
+  form.SetFocus(Control::CmdRead);
 }
 
 void ckBow_Click(FormControls& form) {

@@ -11,6 +11,7 @@
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "item/ItemWindow.h"
+#include "item/NextFocus.h"
 
 namespace {
 
@@ -24,9 +25,10 @@ struct AddressOverflow {
 // What the save writes, in the order of the fields: each field of the item on show with its address
 // and its value; what to put back comes from the record as the save finds it.
 std::vector<FieldWrite> PlanSave(const Item& item, GameAddress itemBase) {
+  const ItemShape shape = item.Shape();
   std::vector<FieldWrite> writes;
   for (const ItemField& field : ItemFields()) {
-    const auto offset = FieldOffset(field, item.Shape());
+    const auto offset = FieldOffset(field, shape);
     if (!offset) continue;
     try {
       writes.push_back({field, FieldAddress(itemBase, *offset), *item[field], 0});
@@ -47,10 +49,12 @@ void Keep(GameSession& game, SavedItem save) {
 
 void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
   ItemState& state = game.state;
+  NextFocus next(form);
   const ShownItem shown = TakeItem(form, state);
   if (!shown.faults.empty()) {
     const ValueFault& first = shown.faults.front();
     dialogs.MsgBox(FieldMessage(first.field, first.problem), MessageStyle::Error);
+    next.ToField(first.field);
     return;
   }
   std::vector<FieldWrite> writes;
@@ -58,6 +62,7 @@ void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
     writes = PlanSave(shown.item, state.ItemBase);
   } catch (const AddressOverflow& stop) {
     dialogs.MsgBox(FieldMessage(stop.field, stop.error.what()), MessageStyle::Error);
+    next.ToField(stop.field);
     return;
   }
   // The game may have put another item into the record since the read, whose fields lie elsewhere. One
@@ -68,11 +73,12 @@ void CmdSave_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
       dialogs.MsgBox(RecordUnreadText, MessageStyle::Error);
     return;
   }
-  if (found->Shape() != shown.item.Shape()) {
+  const ItemShape shape = shown.item.Shape();
+  if (found->Shape() != shape) {
     dialogs.MsgBox(ItemChangedText, MessageStyle::Error);
     return;
   }
-  for (FieldWrite& write : writes) write.putBack = found->Long(*FieldOffset(write.field, found->Shape()));
+  for (FieldWrite& write : writes) write.putBack = found->Long(*FieldOffset(write.field, shape));
   SavedItem save{state.ItemBase, *found, found->ItemHeld()};
   const WriteOutcome outcome = WriteFields(game.memory, writes);
   if (outcome.failed) {

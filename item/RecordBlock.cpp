@@ -11,13 +11,14 @@ std::int32_t RecordBlock::Long(std::int32_t offset) const {
                       std::uint32_t(Byte(offset + 2)) << 16 | std::uint32_t(Byte(offset + 3)) << 24);
 }
 
-ItemShape RecordBlock::Shape() const { return ItemHeld().Shape(); }
+ItemShape RecordBlock::Shape() const { return ShapeOf(Long(ItemKindOffset), Long(WeaponClassOffset)); }
 
 Item RecordBlock::ItemHeld() const {
   Item item;
   item.kind = Long(ItemKindOffset);
   if (item.kind == Weapon) item.weaponClass = Long(WeaponClassOffset);
+  const ItemShape shape = item.Shape();
   for (const ItemField& field : ItemFields())
-    if (const auto offset = FieldOffset(field, item.Shape())) item[field] = Long(*offset);
+    if (const auto offset = FieldOffset(field, shape)) item[field] = Long(*offset);
   return item;
 }

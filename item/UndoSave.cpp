@@ -11,6 +11,7 @@
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
 #include "item/ItemWindow.h"
+#include "item/NextFocus.h"
 #include "item/ValueChanges.h"
 
 namespace {
@@ -110,9 +111,14 @@ bool CanUndoSave(const GameSession& game) { return !game.history.Empty(); }
 
 void UndoLastSave(GameSession& game, FormControls& form, Dialogs& dialogs) {
   if (!CanUndoSave(game)) return;
+  NextFocus next(form);
   const SavedItem& save = game.history.Newest();
   const RecordNow asked = Look(game.memory, save);
-  if (Refused(game, form, dialogs, asked) || !Confirmed(game, form, dialogs, save, asked)) return;
+  if (Refused(game, form, dialogs, asked)) return;
+  if (!Confirmed(game, form, dialogs, save, asked)) {
+    next.Stay();
+    return;
+  }
   // The game ran on while the question was open: what is written back is decided on the record as it
   // is right now.
   const RecordNow now = Look(game.memory, save);

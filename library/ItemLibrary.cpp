@@ -123,8 +123,8 @@ void ItemLibrary::Apply(ApplyScope scope) {
     Refresh(name);
     return;
   }
-  if (!ApplyKept(form_, state_, dialogs_, std::get<StoredItem>(read).item, name, scope)) return;
-  applied_ = true;
+  appliedNotice_ = ApplyKept(form_, state_, dialogs_, std::get<StoredItem>(read).item, name, scope);
+  if (!appliedNotice_) return;
   window_.Close();
 }
 

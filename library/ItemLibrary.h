@@ -28,14 +28,17 @@ class ItemLibrary {
   // "存入当前物品(&A)"
   void Store();
   // "套用到当前物品(&P)", also Enter and a double click on a row, and "只套用附加属性(&T)": on success the
-  // window closes and Applied() tells so.
+  // window closes, and AppliedNotice() holds what was filled.
   void Apply(ApplyScope scope);
   // "改名(&N)", "删除(&D)", "打开文件夹(&O)"
   void Rename();
   void Delete();
   void OpenFolder();
 
-  bool Applied() const { return applied_; }
+  // What an apply filled, for the main window to tell once the library has closed: a notice closed just
+  // before the library would leave the focus of a window manager on neither, since it offers the focus
+  // to the library while that closes. Nothing while no apply has filled the item.
+  const std::optional<std::string>& AppliedNotice() const { return appliedNotice_; }
 
  private:
   bool ShowsItem() const;
@@ -60,5 +63,5 @@ class ItemLibrary {
   ItemState& state_;
   Dialogs& dialogs_;
   LibraryListing listing_;
-  bool applied_ = false;
+  std::optional<std::string> appliedNotice_;
 };

@@ -59,21 +59,21 @@ ApplyOutcome ApplyToShown(FormControls& form, ItemState& state, const Item& kept
   return outcome;
 }
 
-bool ApplyKept(FormControls& form, ItemState& state, Dialogs& dialogs, const Item& kept,
-               std::string_view name, ApplyScope scope) {
+std::optional<std::string> ApplyKept(FormControls& form, ItemState& state, Dialogs& dialogs, const Item& kept,
+                                     std::string_view name, ApplyScope scope) {
   const Item& onShow = state.asRead;
   if (scope == ApplyScope::AttrsOnly && !onShow.Shape().Has(ItemPart::Attrs)) {
     dialogs.MsgBox(NoAttrsOnShowText, MessageStyle::Information);
-    return false;
+    return std::nullopt;
   }
   if (scope == ApplyScope::AttrsOnly && !kept.Shape().Has(ItemPart::Attrs)) {
     dialogs.MsgBox(FillIn(NoStoredAttrsText, {name, KindName(kept.kind)}), MessageStyle::Information);
-    return false;
+    return std::nullopt;
   }
   const ApplyOutcome outcome = ApplyToShown(form, state, kept, scope);
   if (outcome.filled == 0) {
     dialogs.MsgBox(FillIn(NothingAppliedText, {name, KindName(onShow.kind)}), MessageStyle::Information);
-    return false;
+    return std::nullopt;
   }
   const std::string filled = std::to_string(outcome.filled);
   const std::string left = std::to_string(outcome.left);
@@ -88,6 +88,5 @@ bool ApplyKept(FormControls& form, ItemState& state, Dialogs& dialogs, const Ite
     notice =
         outcome.left == 0 ? FillIn(AppliedText, {filled}) : FillIn(PartAppliedText, {filled, filled, left});
   }
-  dialogs.MsgBox(notice, MessageStyle::Information);
-  return true;
+  return notice;
 }

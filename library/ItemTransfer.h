@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "item/Item.h"
@@ -34,7 +35,8 @@ bool Fillable(const ItemState& state, const Item& kept, const ItemField& field, 
 // kind and the weapon class on show stay.
 ApplyOutcome ApplyToShown(FormControls& form, ItemState& state, const Item& kept, ApplyScope scope);
 
-// Puts the kept item called `name` into the window as an apply does, after the checks of its scope, and
-// tells what was filled and what was left; false, after saying why, when nothing was filled.
-bool ApplyKept(FormControls& form, ItemState& state, Dialogs& dialogs, const Item& kept,
-               std::string_view name, ApplyScope scope);
+// Puts the kept item called `name` into the window as an apply does, after the checks of its scope; the
+// notice that tells what was filled and what was left, to be shown where the player then is. Nothing,
+// after saying why, when nothing was filled.
+std::optional<std::string> ApplyKept(FormControls& form, ItemState& state, Dialogs& dialogs, const Item& kept,
+                                     std::string_view name, ApplyScope scope);

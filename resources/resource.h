@@ -15,13 +15,16 @@
 // Form1's controls are numbered from here in the order of their Control values, clear of the dialog
 // ids IDOK, IDCANCEL and 0xFFFF.
 #define IDC_FORM1_FIRST 1000
-// The entry "撤销上次保存(&U)" of the window's system menu: below 0xF000, where the system's own commands
-// begin, with the low four bits clear, which the system uses for itself.
+// The entry "撤销上次保存(&U)" of the window's system menu and of its right-click menu: below 0xF000, where
+// the system's own commands begin, with the low four bits clear, which the system uses for itself.
 #define IDM_UNDO_SAVE 0x0010
-// The entry "物品库(&L)..." of the window's system menu, in the same range as the one above.
+// The entry "物品库(&L)..." of both menus, in the same range as the one above.
 #define IDM_ITEM_LIBRARY 0x0020
-// The entry "跟随游戏(&F)" of the window's system menu, in the same range as the two above.
-#define IDM_FOLLOW_GAME 0x0030
+// The entries "复制物品(&C)" and "粘贴物品(&V)" of both menus, in the same range.
+#define IDM_COPY_ITEM 0x0030
+#define IDM_PASTE_ITEM 0x0040
+// The entry "跟随游戏(&F)" of both menus, in the same range.
+#define IDM_FOLLOW_GAME 0x0050
 // The line above Form1's buttons that says what following the game does, while it is on.
 #define IDC_FOLLOW_LINE 2001
 // The input box's prompt and field; its buttons are IDOK (1) and IDCANCEL (2).

@@ -3,7 +3,7 @@
 # it, at 96 and 144 dots per inch, and of the window at 96 with values edited, headless:
 #   scripts/screenshots.sh [build folder, default build/win32]
 # writes docs/window-96.png, docs/window-144.png, docs/library-96.png, docs/library-144.png and
-# docs/marks-96.png, which the README shows. The 144 ones run in a copy of the prefix.
+# docs/marks-96.png, which the README and docs/library.md show. The 144 ones run in a copy of the prefix.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/env.sh"

@@ -7,6 +7,7 @@
 #include "base/CaseFolding.h"
 #include "item/FieldNames.h"
 #include "item/ItemWindow.h"
+#include "item/NextFocus.h"
 #include "templates/TemplateMessages.h"
 
 namespace {
@@ -41,8 +42,12 @@ std::string TemplatePath(std::string_view exeDirectory) {
 }
 
 void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni, const ItemState& state) {
+  NextFocus next(form);
   if (!HoldsAttributes(state, dialogs)) return;
-  if (!dialogs.MsgBox(SaveQuestion, MessageStyle::QuestionYesDefault)) return;
+  if (!dialogs.MsgBox(SaveQuestion, MessageStyle::QuestionYesDefault)) {
+    next.Stay();
+    return;
+  }
 
   // Every value is converted before the file is touched, so that a bad entry leaves the old template
   // whole.
@@ -51,6 +56,7 @@ void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni, c
     if (fault.field.group != FieldGroup::Attr) continue;
     dialogs.MsgBox(FieldMessage(fault.field, fault.problem) + std::string(ValueNotSavedSuffix),
                    MessageStyle::Error);
+    next.ToField(fault.field);
     return;
   }
   std::vector<IniKey> keys;
@@ -73,8 +79,12 @@ void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni, c
 }
 
 void cmdModRead_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni, const ItemState& state) {
+  NextFocus next(form);
   if (!HoldsAttributes(state, dialogs)) return;
-  if (!dialogs.MsgBox(LoadQuestion, MessageStyle::QuestionYesDefault)) return;
+  if (!dialogs.MsgBox(LoadQuestion, MessageStyle::QuestionYesDefault)) {
+    next.Stay();
+    return;
+  }
   if (objIni.IniUnreadable()) {
     dialogs.MsgBox(FileNotReadMessage, MessageStyle::Error);
     return;
@@ -88,6 +98,8 @@ void cmdModRead_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni, c
   for (const ItemField& attr : present)
     ShowAttrText(form, attr, objIni.GetIniKey(TemplateSection, KeyOf(attr)));
   form.SetRedraw(Control::lstItem, true);
+  // The template is in the window only: what comes next is saving it into the game.
+  next.To(Control::CmdSave);
   const int loaded = int(present.size());
   dialogs.MsgBox(loaded == AttrCount ? std::string(LoadDoneMessage) : PartLoadedMessage(loaded),
                  MessageStyle::Information);

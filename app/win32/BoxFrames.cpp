@@ -2,18 +2,13 @@
 
 #include "app/form/MarkColours.h"
 
-namespace {
-
-// Where a box keeps what BoxFrames knows of it.
-constexpr wchar_t FramedProperty[] = L"Vexmora.BoxFrame";
-
-}  // namespace
-
 BoxFrames::BoxFrames() : red_(CreateSolidBrush(UnconvertibleFrameColour)) {}
 
 void BoxFrames::Attach(HWND box, std::function<bool()> framed) {
   auto entry = std::make_unique<Framed>(Framed{this, nullptr, std::move(framed)});
-  SetPropW(box, FramedProperty, entry.get());
+  // A box keeps what is known of it in its own data, which a text box leaves to its owner: a window's
+  // property would cost a call to Wine's server for every message the box gets.
+  SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(entry.get()));
   entry->proc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BoxFrames::FramedProc)));
   boxes_.push_back(std::move(entry));
@@ -24,10 +19,9 @@ void BoxFrames::Redraw(HWND box) {
 }
 
 LRESULT CALLBACK BoxFrames::FramedProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto* entry = static_cast<const Framed*>(GetPropW(box, FramedProperty));
+  const auto* entry = reinterpret_cast<const Framed*>(GetWindowLongPtrW(box, GWLP_USERDATA));
   const LRESULT result = CallWindowProcW(entry->proc, box, message, wParam, lParam);
   if (message == WM_NCPAINT && entry->framed()) entry->owner->DrawFrame(box);
-  if (message == WM_NCDESTROY) RemovePropW(box, FramedProperty);
   return result;
 }
 

@@ -9,15 +9,15 @@
 #include "app/form/StoredControls.h"
 #include "app/win32/FormFrame.h"
 #include "app/win32/LibraryDialog.h"
+#include "app/win32/LocalClock.h"
 #include "app/win32/WideText.h"
 #include "app/win32/Win32Metrics.h"
 #include "item/AttrEntry.h"
-#include "item/ItemMessages.h"
 #include "item/ItemReading.h"
 #include "item/ItemWindow.h"
 #include "item/ItemWriting.h"
 #include "item/UndoSave.h"
-#include "resources/resource.h"
+#include "library/ItemSharing.h"
 #include "templates/TemplateCommands.h"
 
 namespace {
@@ -44,9 +44,8 @@ bool Form1::Show() {
                           nullptr, instance_, this);
   if (!hwnd_) return false;
   dialogs.SetOwner(hwnd_);
-  AddLibraryEntry(hwnd_);
-  AddFollowEntry();
-  AddUndoEntry();
+  clipboard.SetOwner(hwnd_);
+  additions.AddToSystemMenu(hwnd_);
   if (!controls.Create(hwnd_, FormFont(), dpi, start)) return false;
   controls.MarkValues(itemState);
   forumLink.Attach(controls.Window(Control::Label2));
@@ -74,28 +73,17 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Command(LOWORD(wParam), HIWORD(wParam));
       return 0;
     case WM_INITMENUPOPUP:
-      // The system menu is about to open: the undo's entry is greyed while there is no save to take back,
-      // following's is checked while it is on.
-      if (HIWORD(lParam)) {
-        HMENU menu = GetSystemMenu(hwnd_, FALSE);
-        EnableMenuItem(menu, IDM_UNDO_SAVE, MF_BYCOMMAND | (CanUndoSave(game) ? MF_ENABLED : MF_GRAYED));
-        CheckMenuItem(menu, GameFollowing::EntryId,
-                      MF_BYCOMMAND | (following.On() ? MF_CHECKED : MF_UNCHECKED));
-      }
+      // The system menu is about to open: the additions' entries take their states of now.
+      if (HIWORD(lParam)) additions.UpdateEntries(GetSystemMenu(hwnd_, FALSE));
       break;
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == IDM_UNDO_SAVE) {
-        UndoSave();
-        return 0;
-      }
-      if ((wParam & 0xFFF0) == IDM_ITEM_LIBRARY) {
-        OpenItemLibrary();
-        return 0;
-      }
-      if ((wParam & 0xFFF0) == GameFollowing::EntryId) {
-        following.Toggle();
-        return 0;
-      }
+      // The system uses the low four bits itself.
+      if (additions.Run(UINT(wParam & 0xFFF0))) return 0;
+      break;
+    case WM_CONTEXTMENU:
+      // A right click on the window or on a control that has no menu of its own, Shift+F10, the menu key;
+      // on the window's frame the system's own menu.
+      if (additions.ShowMenu(hwnd_, lParam)) return 0;
       break;
     case WM_TIMER:
       if (following.Tick(wParam)) return 0;
@@ -164,24 +152,16 @@ void Form1::PressFocusedButton() {
     SendMessageW(focus, BM_CLICK, 0, 0);
 }
 
-// The entry under the window's icon, greyed until there is a save to take back.
-void Form1::AddUndoEntry() {
-  HMENU menu = GetSystemMenu(hwnd_, FALSE);
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, MF_STRING | MF_GRAYED, IDM_UNDO_SAVE, Wide(UndoMenuText).c_str());
-}
+bool Form1::OwnKey(const MSG& message) { return additions.Shortcut(message, hwnd_) || EntryKey(message); }
 
-// With no control focused, as after a save has disabled the item's frame, keys come to the window as
-// WM_SYSKEYDOWN.
-bool Form1::UndoKey(const MSG& message) {
-  const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-  const bool ctrlZ = keyDown && message.wParam == 'Z' && GetKeyState(VK_CONTROL) < 0 &&
-                     GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0;
-  if (!ctrlZ || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
-  wchar_t className[8] = {};
-  GetClassNameW(message.hwnd, className, 8);
-  if (lstrcmpiW(className, L"Edit") == 0) return false;
-  UndoSave();
+// Elsewhere Enter keeps its meaning, which the dialog keys give it. A key held down opens the input box
+// once, not again each time it repeats.
+bool Form1::EntryKey(const MSG& message) {
+  constexpr LPARAM Repeated = 1 << 30;
+  const bool key = message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_F2);
+  if (!key || (message.lParam & Repeated) || message.hwnd != controls.Window(Control::lstItem)) return false;
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  Command(ControlIdOf(Control::lstItem), LBN_DBLCLK);
   return true;
 }
 
@@ -191,30 +171,17 @@ void Form1::UndoSave() {
   controls.UpdateMarks();
 }
 
-bool Form1::LibraryKey(const MSG& message) {
-  if (!IsLibraryKey(message, hwnd_)) return false;
-  OpenItemLibrary();
-  return true;
-}
-
 // Once the library has filled the item on show, "保存(&S)" is what comes next.
 void Form1::OpenItemLibrary() {
   if (ShowItemLibrary(hwnd_, controls, itemState)) controls.SetFocus(Control::CmdSave);
 }
 
-// After the library's entry, in its group of the menu.
-void Form1::AddFollowEntry() {
-  AppendMenuW(GetSystemMenu(hwnd_, FALSE), MF_STRING, GameFollowing::EntryId,
-              Wide(GameFollowing::EntryText).c_str());
-}
+void Form1::CopyShownItem() { CopyItem(controls, itemState, dialogs, clipboard, LocalNow()); }
 
-bool Form1::FollowKey(const MSG& message) {
-  const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-  const bool ctrlF = keyDown && message.wParam == GameFollowing::ShortcutKey && GetKeyState(VK_CONTROL) < 0 &&
-                     GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0;
-  if (!ctrlF || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
-  following.Toggle();
-  return true;
+// As after an apply, "保存(&S)" is what comes next once the clipboard's item fills the window.
+void Form1::PasteItem() {
+  if (::PasteItem(controls, itemState, dialogs, clipboard)) controls.SetFocus(Control::CmdSave);
+  controls.UpdateMarks();
 }
 
 void Form1::Label2_Click() { forumLink.Open(hwnd_); }

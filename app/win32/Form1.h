@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
+#include "app/win32/Additions.h"
 #include "app/win32/ForumLink.h"
 #include "app/win32/GameFollowing.h"
 #include "app/win32/ProfileFiles.h"
+#include "app/win32/Win32Clipboard.h"
 #include "app/win32/Win32Controls.h"
 #include "app/win32/Win32Dialogs.h"
 #include "app/win32/Win32Files.h"
@@ -12,8 +14,12 @@
 #include "game/ProcessMemory.h"
 #include "game/Win32GamePlatform.h"
 #include "item/GameSession.h"
+#include "item/ItemMessages.h"
 #include "item/ItemState.h"
 #include "item/SaveHistory.h"
+#include "item/UndoSave.h"
+#include "library/LibraryMessages.h"
+#include "resources/resource.h"
 #include "templates/ZuvOzuIni.h"
 
 // The program's one window. It owns what the handlers share for the run and sends each event to its
@@ -28,25 +34,22 @@ class Form1 {
   // the system's reason left in GetLastError, when the window or one of its controls cannot be created.
   bool Show();
   HWND Window() const { return hwnd_; }
-  // For the message loop, before the dialog keys: Ctrl+Z outside a text box takes the last save back;
-  // true when the message was that key and has been handled.
-  bool UndoKey(const MSG& message);
-  // For the message loop, before the dialog keys: Ctrl+L anywhere in the window opens the item library.
-  bool LibraryKey(const MSG& message);
-  // For the message loop, before the dialog keys: Ctrl+F anywhere in the window turns following the game
-  // on or off.
-  bool FollowKey(const MSG& message);
+  // For the message loop, before the dialog keys: the shortcuts of the additions, and Enter and F2 on
+  // lstItem, which edit its selected entry as a double click does; true when the message was one of them
+  // and has been handled.
+  bool OwnKey(const MSG& message);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Command(int id, int code);
   void PressFocusedButton();
-  void AddUndoEntry();
+  bool EntryKey(const MSG& message);
   void UndoSave();
   void Label2_Click();
   void OpenItemLibrary();
-  void AddFollowEntry();
+  void CopyShownItem();
+  void PasteItem();
 
   HINSTANCE instance_;
   HWND hwnd_ = nullptr;
@@ -64,5 +67,17 @@ class Form1 {
   Win32Controls controls;
   ForumLink forumLink;
   Win32Dialogs dialogs;
+  Win32Clipboard clipboard;
   GameFollowing following{game, controls, dialogs};
+  // In the order of their entries in both menus. In a text box Ctrl+C, Ctrl+V and Ctrl+Z are the box's own.
+  Additions additions{{
+      {IDM_ITEM_LIBRARY, LibraryMenuText, 'L', true, [] { return true; }, [this] { OpenItemLibrary(); }},
+      {IDM_COPY_ITEM, CopyItemMenuText, 'C', false, [this] { return itemState.open; },
+       [this] { CopyShownItem(); }},
+      {IDM_PASTE_ITEM, PasteItemMenuText, 'V', false, [this] { return itemState.open; },
+       [this] { PasteItem(); }},
+      {IDM_FOLLOW_GAME, FollowMenuText, 'F', true, [] { return true; }, [this] { following.Toggle(); },
+       [this] { return following.On(); }},
+      {IDM_UNDO_SAVE, UndoMenuText, 'Z', false, [this] { return CanUndoSave(game); }, [this] { UndoSave(); }},
+  }};
 };

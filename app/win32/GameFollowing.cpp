@@ -8,6 +8,7 @@
 #include "app/win32/WideText.h"
 #include "app/win32/Win32Metrics.h"
 #include "base/MessageText.h"
+#include "resources/resource.h"
 
 namespace {
 

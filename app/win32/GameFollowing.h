@@ -11,19 +11,12 @@
 #include "app/win32/Win32Files.h"
 #include "item/GameFollower.h"
 #include "item/GameSession.h"
-#include "item/ItemMessages.h"
-#include "resources/resource.h"
 
 // "跟随游戏(&F)" in the window: the choice kept in the settings file, a timer that has the follower look
 // at the game four times a second while following is on, and a line above the buttons that says what
 // following does. While following is off there is neither timer nor line: the window is the layout's.
 class GameFollowing {
  public:
-  // The entry of the window's menus, checked while following is on, and its shortcut: Ctrl+F anywhere in
-  // the window, text boxes included.
-  static constexpr UINT EntryId = IDM_FOLLOW_GAME;
-  static constexpr std::string_view EntryText = FollowMenuText;
-  static constexpr WORD ShortcutKey = 'F';
   // The window's timer of the looks, which WM_TIMER names.
   static constexpr UINT_PTR TimerId = 1;
 
@@ -36,8 +29,8 @@ class GameFollowing {
   // says so.
   void Start(HWND form, std::string settingsPath);
   bool On() const { return on_; }
-  // The entry and the shortcut: turns following on or off, and keeps the choice for the next start;
-  // a box says so when the settings file cannot be written.
+  // The addition's entry and shortcut: turns following on or off, and keeps the choice for the next
+  // start; a box says so when the settings file cannot be written.
   void Toggle();
   // For WM_TIMER: one look at the game; false for a timer that is not following's.
   bool Tick(UINT_PTR timer);

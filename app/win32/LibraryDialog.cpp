@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -228,18 +229,6 @@ INT_PTR CALLBACK LibraryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-void AddLibraryEntry(HWND form) {
-  HMENU menu = GetSystemMenu(form, FALSE);
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, MF_STRING, IDM_ITEM_LIBRARY, Wide(LibraryMenuText).c_str());
-}
-
-bool IsLibraryKey(const MSG& message, HWND form) {
-  const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-  return keyDown && message.wParam == 'L' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) >= 0 &&
-         GetKeyState(VK_MENU) >= 0 && (message.hwnd == form || IsChild(form, message.hwnd));
-}
-
 bool ShowItemLibrary(HWND form, FormControls& controls, ItemState& state) {
   InitListViews();
   LibrarySession session(controls, state);
@@ -247,10 +236,10 @@ bool ShowItemLibrary(HWND form, FormControls& controls, ItemState& state) {
   const INT_PTR answer =
       DialogBoxIndirectParamW(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE)),
                               &box.dialog, form, LibraryProc, reinterpret_cast<LPARAM>(&session));
-  if (answer == -1) {
-    Win32Dialogs boxes;
-    boxes.SetOwner(form);
-    boxes.ShowFailure(LibraryFailedText, session.error ? session.error : GetLastError());
-  }
-  return session.library.Applied();
+  Win32Dialogs boxes;
+  boxes.SetOwner(form);
+  if (answer == -1) boxes.ShowFailure(LibraryFailedText, session.error ? session.error : GetLastError());
+  const std::optional<std::string>& notice = session.library.AppliedNotice();
+  if (notice) boxes.MsgBox(*notice, MessageStyle::Information);
+  return notice.has_value();
 }

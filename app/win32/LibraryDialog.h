@@ -8,10 +8,6 @@
 // The library's window: a modal dialog owned by the main window and centred on it, in its font and at
 // its scale, which lists the folder "物品库" beside the program.
 
-// The entry "物品库(&L)..." at the end of the window's system menu, after a separator; following's entry
-// and the undo's, added after it, come below it, the undo's the menu's last.
-void AddLibraryEntry(HWND form);
-// Whether the message is Ctrl+L for the window or any of its controls, text boxes included.
-bool IsLibraryKey(const MSG& message, HWND form);
-// Shows the library over `form` until it is closed; true when it filled the item on show.
+// Shows the library over `form` until it is closed; true when it filled the item on show, which a
+// notice over `form` then says.
 bool ShowItemLibrary(HWND form, FormControls& controls, ItemState& state);

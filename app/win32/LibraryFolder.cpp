@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "app/win32/LocalClock.h"
 #include "app/win32/WideText.h"
 #include "app/win32/Win32Handles.h"
 #include "base/FileCopies.h"
@@ -113,11 +114,7 @@ void LibraryFolder::OpenFolder() {
   if (open) open(owner_, L"open", folder_.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-LocalTime LibraryFolder::Now() {
-  SYSTEMTIME time;
-  GetLocalTime(&time);
-  return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
-}
+LocalTime LibraryFolder::Now() { return LocalNow(); }
 
 // The keys that CompareStringW compares for the locale, made once per name.
 std::string LibraryFolder::SortKey(std::string_view name) {

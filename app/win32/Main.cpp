@@ -36,9 +36,7 @@ int Main() {
   }
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (form.UndoKey(message)) continue;
-    if (form.LibraryKey(message)) continue;
-    if (form.FollowKey(message)) continue;
+    if (form.OwnKey(message)) continue;
     // Tab, the arrow keys and the access keys move and press as in a dialog.
     if (IsDialogMessageW(form.Window(), &message)) continue;
     TranslateMessage(&message);

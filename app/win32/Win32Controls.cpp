@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/form/Layout.h"
-#include "app/form/MarkColours.h"
 #include "app/win32/ControlWindows.h"
 #include "app/win32/OwnerDrawnLists.h"
 #include "app/win32/ScopedGdi.h"
@@ -15,9 +14,6 @@ namespace {
 // The values of a check box's state are the button's own.
 static_assert(int(CheckState::Unticked) == BST_UNCHECKED && int(CheckState::Ticked) == BST_CHECKED &&
               int(CheckState::Greyed) == BST_INDETERMINATE);
-
-// Background, border and contents, painted before RedrawWindow returns.
-constexpr UINT FullRedraw = RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW;
 
 // A memory device context with the form's font, to measure captions without a window's own.
 class CaptionMeasure {
@@ -34,19 +30,6 @@ class CaptionMeasure {
   const UniqueMemoryDc dc_ = ScreenMemoryDc();
   const SelectedObject selected_;
 };
-
-// Marks a window visible or not as WM_SETREDRAW does, by its style alone: nothing is drawn or erased.
-void MarkVisible(HWND window, bool visible) {
-  const LONG style = GetWindowLongW(window, GWL_STYLE);
-  SetWindowLongW(window, GWL_STYLE, visible ? style | WS_VISIBLE : style & ~WS_VISIBLE);
-}
-
-bool HighContrastOn() {
-  HIGHCONTRASTW theme{};
-  theme.cbSize = sizeof theme;
-  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof theme, &theme, 0) &&
-         (theme.dwFlags & HCF_HIGHCONTRASTON);
-}
 
 }  // namespace
 
@@ -106,59 +89,12 @@ bool Win32Controls::InsideEnabled(Control control) const {
   return true;
 }
 
-bool Win32Controls::StateChanges(Control control) const {
-  const bool enabled = Enabled(control) && InsideEnabled(control);
-  return enabled != (IsWindowEnabled(Window(control)) != FALSE);
-}
-
-bool Win32Controls::FrameChanges(Control control) const {
-  for (auto container = ContainerOf(control); container; container = ContainerOf(*container))
-    if (StateChanges(*container)) return true;
-  return false;
-}
-
-void Win32Controls::ApplyEnabled() {
-  HWND focus = GetFocus();
-  for (const auto& [control, window] : windows_) {
-    // Even a window that keeps its state is sent a message by EnableWindow.
-    if (!StateChanges(control)) continue;
-    EnableWindow(window, !IsWindowEnabled(window));
-    // A list draws its entries afresh for its new state, but not its scroll bar.
-    if (LayoutOf(control).kind == ControlKind::ListBox)
-      RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
-    NoteChange(window);
-  }
-  // A disabled control cannot keep the focus: it moves on in tab order, as in a dialog.
-  if (focus && IsChild(form_, focus) && !IsWindowEnabled(focus)) {
-    HWND next = GetNextDlgTabItem(form_, focus, FALSE);
-    ::SetFocus(next && IsWindowEnabled(next) ? next : form_);
-    if (next) NoteChange(next);
-  }
-}
-
 HWND Win32Controls::TakeFocusOnActivation() { return std::exchange(focusOnActivation_, nullptr); }
 
 void Win32Controls::SetFocus(Control control) {
   focus_ = control;
   // While drawing is held the control may still be disabled: it is enabled at the release.
   if (holds_ == 0) ApplyFocus();
-}
-
-void Win32Controls::ApplyFocus() {
-  if (!focus_) return;
-  HWND window = Window(*focus_);
-  focus_.reset();
-  if (!IsWindowEnabled(window)) return;
-  // After a box or a dialog the form may be activated again only later, which gives the focus back to
-  // the control that had it before the box: the control given the focus since is kept for then. The
-  // focus of a window that is not active would make it active, taking it from the one the user is in.
-  focusOnActivation_ = window;
-  if (GetActiveWindow() != form_) return;
-  HWND previous = GetFocus();
-  if (previous == window) return;
-  if (previous && IsChild(form_, previous)) NoteChange(previous);
-  ::SetFocus(window);
-  NoteChange(window);
 }
 
 std::string Win32Controls::Text(Control control) const { return Utf8(WideWindowText(Window(control))); }
@@ -253,118 +189,6 @@ void Win32Controls::SetRedraw(Control list, bool redraw) {
   RedrawWindow(window, nullptr, nullptr, FullRedraw);
 }
 
-// While drawing is held, the controls change without drawing anything in between, and the release
-// draws each changed control once, as it then is. Most controls can be left to themselves: a box only
-// marks itself to be painted when its text changes, and a control whose enabled state changes at the
-// release draws itself then. A control that would draw at once, such as a list being filled or a check
-// box, is marked not visible itself until the release (HoldWindow). Only a label changes its size as
-// well, leaving ground for the form to paint: then the whole form is held (HoldForm).
-void Win32Controls::HoldDrawing() { ++holds_; }
-
-void Win32Controls::ReleaseDrawing() {
-  if (--holds_ > 0) return;
-  // A control that loses the focus and its state draws at each of the two: it is held until both are
-  // done. A frame around it that changes its state too would draw over it meanwhile: then the form is.
-  const auto focused = ControlOf(GetFocus());
-  const bool focusedChanges = focused && StateChanges(*focused) && IsWindowVisible(Window(*focused));
-  if (focusedChanges && !formHeld_ && FrameChanges(*focused)) HoldForm();
-  if (formHeld_) {
-    ApplyEnabled();
-    ApplyFocus();
-    UpdateMarks();
-    ShowHeldWindows();
-    formHeld_ = false;
-    MarkVisible(form_, true);
-    heldContexts_.clear();
-    PaintChanges();
-    return;
-  }
-  UpdateMarks();
-  // The windows held are shown before the states change, so that a frame that draws itself then draws
-  // around them, not over them.
-  ShowHeldWindows();
-  if (focusedChanges) HoldWindow(Window(*focused));
-  ApplyEnabled();
-  ApplyFocus();
-  ShowHeldWindows();
-  changed_.clear();
-  RedrawWindow(form_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
-void Win32Controls::BeforeChange(HWND window, HeldChange change) {
-  if (holds_ == 0) return;
-  NoteChange(window);
-  // What cannot be seen draws nothing, and the form held holds everything.
-  if (formHeld_ || change == HeldChange::Later || !IsWindowVisible(window)) return;
-  if (change == HeldChange::Ground)
-    HoldForm();
-  else
-    HoldWindow(window);
-}
-
-// Marking a window not visible, as WM_SETREDRAW does, rather than sending that message: it would also
-// drop what was still waiting to be painted, such as the buttons that the click moved the focus between.
-// What the window showed stays on the screen until the release draws it afresh.
-void Win32Controls::HoldWindow(HWND window) {
-  for (const HeldWindow& held : heldWindows_)
-    if (held.window == window) return;
-  heldWindows_.push_back({window, std::make_unique<WindowDC>(window)});
-  MarkVisible(window, false);
-}
-
-void Win32Controls::ShowHeldWindows() {
-  for (const HeldWindow& held : heldWindows_) {
-    MarkVisible(held.window, true);
-    // A control about to take another state draws itself afresh then, with all that changed.
-    if (!StateChanges(*ControlOf(held.window)))
-      RedrawWindow(held.window, nullptr, nullptr, FullRedraw & ~RDW_UPDATENOW);
-  }
-  heldWindows_.clear();
-}
-
-// Every control is a child of the form, so holding the form holds them all: the release draws afresh
-// where they changed.
-void Win32Controls::HoldForm() {
-  TakeContexts();
-  MarkVisible(form_, false);
-  formHeld_ = true;
-}
-
-// When a window's visibility changes, Wine lets go of the device context that it and each window inside
-// it keep from their last paint, at three calls to its server each; a context in use is only marked out
-// of date, at one call when it is taken. So a hold takes them for the length of the two changes.
-void Win32Controls::TakeContexts() {
-  heldContexts_.push_back(std::make_unique<WindowDC>(form_));
-  for (const auto& [control, window] : windows_) heldContexts_.push_back(std::make_unique<WindowDC>(window));
-}
-
-void Win32Controls::NoteChange(HWND window, const RECT* part) {
-  if (holds_ == 0 && !formHeld_) return;
-  RECT place{};
-  if (part) {
-    place = *part;
-    MapWindowPoints(window, form_, reinterpret_cast<POINT*>(&place), 2);
-  } else {
-    GetWindowRect(window, &place);
-    MapWindowPoints(nullptr, form_, reinterpret_cast<POINT*>(&place), 2);
-  }
-  // A list being filled notes its place once for each entry.
-  if (changed_.empty() || !EqualRect(&changed_.back(), &place)) changed_.push_back(place);
-}
-
-// One paint of the places that changed, with every control there, and of whatever else waits to be
-// painted; the caption is in the frame, which only a paint of the whole window reaches.
-void Win32Controls::PaintChanges() {
-  if (captionChanged_) {
-    RedrawWindow(form_, nullptr, nullptr, FullRedraw | RDW_ALLCHILDREN);
-  } else {
-    const UniqueGdiObject<HRGN> region = RegionOf(changed_);
-    RedrawWindow(form_, nullptr, region, FullRedraw | RDW_ALLCHILDREN);
-  }
-  changed_.clear();
-  captionChanged_ = false;
-}
-
 CheckState Win32Controls::Check(Control box) const {
   return CheckState(SendMessageW(Window(box), BM_GETCHECK, 0, 0));
 }
@@ -376,94 +200,12 @@ void Win32Controls::SetCheck(Control box, CheckState state) {
 }
 
 void Win32Controls::SetCaption(std::string_view caption) {
-  if (formHeld_) captionChanged_ = true;
+  if (formConcealed_) captionChanged_ = true;
   SetWindowTextW(form_, Wide(caption).c_str());
-}
-
-void Win32Controls::MarkValues(const ItemState& state) {
-  marks_.emplace(*this, state);
-  highContrast_ = HighContrastOn();
-  for (const auto& [control, window] : windows_)
-    if (LayoutOf(control).kind == ControlKind::TextBox)
-      frames_.Attach(window, [this, box = control] { return marks_->Of(box) == ValueState::Unconvertible; });
-  UpdateMarks();
-}
-
-void Win32Controls::UpdateMarks() {
-  // While drawing is held the controls change on: the release takes every mark once they are done.
-  if (!marks_ || holds_ > 0) return;
-  for (const ItemField& field : marks_->Update()) RedrawMark(field);
-}
-
-void Win32Controls::RedrawMark(const ItemField& field) {
-  HWND window = Window(FieldControl(field));
-  RECT part{};
-  const bool entry = field.group == FieldGroup::Attr;
-  if (entry) {
-    RECT client{};
-    GetClientRect(window, &client);
-    // An entry scrolled out of sight is drawn with its mark when it comes back.
-    if (SendMessageW(window, LB_GETITEMRECT, field.index, reinterpret_cast<LPARAM>(&part)) == LB_ERR ||
-        !IntersectRect(&part, &part, &client))
-      return;
-  }
-  // Each of these draws its whole ground and text, so nothing is erased first: the value does not flicker.
-  // A box draws its frame too, which is red while its value cannot be saved.
-  if (formHeld_)
-    NoteChange(window, entry ? &part : nullptr);
-  else if (RowOf(field.group).shown == Shown::Box)
-    BoxFrames::Redraw(window);
-  else
-    InvalidateRect(window, entry ? &part : nullptr, FALSE);
-}
-
-void Win32Controls::RedrawMarked() {
-  if (!marks_) return;
-  for (const ItemField& field : ItemFields())
-    if (marks_->Of(field) != ValueState::AsRead) RedrawMark(field);
 }
 
 std::optional<Control> Win32Controls::ControlOf(HWND window) const {
   for (const auto& [control, held] : windows_)
     if (held == window) return control;
-  return std::nullopt;
-}
-
-std::optional<LRESULT> Win32Controls::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_DRAWITEM: {
-      const auto& entry = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      const auto control = ControlOf(entry.hwndItem);
-      if (!control) break;
-      // A drop-down list's mark is on its closed field, not on the entries of its opened list.
-      const bool marked = marks_ && (control == Control::lstItem || (entry.itemState & ODS_COMBOBOXEDIT));
-      DrawEntry(entry, marked ? marks_->Of(*control, int(entry.itemID)) : ValueState::AsRead, highContrast_);
-      return TRUE;
-    }
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC: {
-      const auto control = ControlOf(reinterpret_cast<HWND>(lParam));
-      const bool value = control && (LayoutOf(*control).kind == ControlKind::TextBox ||
-                                     (message == WM_CTLCOLORSTATIC && *control == Control::ckBow));
-      if (!marks_ || !value) break;
-      // The system's ground and brush, with the mark's colour for the text.
-      const HDC dc = reinterpret_cast<HDC>(wParam);
-      const LRESULT brush = DefWindowProcW(form_, message, wParam, lParam);
-      if (const auto colour = MarkColour(marks_->Of(*control), GetBkColor(dc), highContrast_))
-        SetTextColor(dc, *colour);
-      return brush;
-    }
-    case WM_COMMAND:
-      // Typing and picks change one control's value: its mark follows at once.
-      if (HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == CBN_SELCHANGE)
-        if (ControlOf(reinterpret_cast<HWND>(lParam))) UpdateMarks();
-      break;
-    case WM_SETTINGCHANGE:
-    case WM_SYSCOLORCHANGE:
-      // The theme may have turned high contrast on or off, or changed the grounds the marks stand on.
-      highContrast_ = HighContrastOn();
-      RedrawMarked();
-      break;
-  }
   return std::nullopt;
 }

@@ -21,6 +21,8 @@ constexpr int ControlIdOf(Control control) { return IDC_FORM1_FIRST + int(contro
 // Form1's controls as Win32 windows. Every control is a child of the main window at client
 // coordinates; the frames and the picture box are kept as a tree of their own, so that a disabled
 // container disables, and greys, everything inside it while each control keeps its own state.
+// The class's work is in three files: Win32Controls.cpp the controls themselves, HeldDrawing.cpp the hold
+// of their drawing, MarkedValues.cpp the marks on the values they show.
 class Win32Controls : public FormControls {
  public:
   // Creates the controls of the layout inside `form`, as ControlWindows.h makes them at `dpi`, each in
@@ -65,6 +67,9 @@ class Win32Controls : public FormControls {
   void SetCaption(std::string_view caption) override;
 
  private:
+  // Background, border and contents, painted before RedrawWindow returns.
+  static constexpr UINT FullRedraw = RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW;
+
   // Sends a list message to lstItem or to a drop-down list, picking the one of the two messages.
   LRESULT ListMessage(Control list, UINT listBoxMessage, UINT comboBoxMessage, WPARAM wParam = 0,
                       LPARAM lParam = 0) const;
@@ -78,12 +83,12 @@ class Win32Controls : public FormControls {
   // the form's ground to paint too.
   enum class HeldChange { Later, AtOnce, Ground };
   void BeforeChange(HWND window, HeldChange change);
-  void HoldWindow(HWND window);
-  void ShowHeldWindows();
-  void HoldForm();
+  void Conceal(HWND window);
+  void ShowConcealed();
+  void ConcealForm();
   void TakeContexts();
   // While drawing is held: notes where `window`, or the part of it, is now, so that the release paints
-  // it there if the form is held.
+  // it there if the form is concealed.
   void NoteChange(HWND window, const RECT* part = nullptr);
   void PaintChanges();
   std::optional<Control> ControlOf(HWND window) const;
@@ -96,18 +101,19 @@ class Win32Controls : public FormControls {
   std::map<Control, HWND> windows_;
   std::map<Control, bool> enabled_;
   int holds_ = 0;
-  struct HeldWindow {
+  struct ConcealedWindow {
     HWND window;
     std::unique_ptr<WindowDC> context;
   };
-  std::vector<HeldWindow> heldWindows_;                  // controls marked not visible, with their contexts
-  bool formHeld_ = false;                                // the form marked not visible
-  std::vector<std::unique_ptr<WindowDC>> heldContexts_;  // while the form is held: every control's, and its
+  std::vector<ConcealedWindow> concealed_;  // controls marked not visible, with their contexts
+  bool formConcealed_ = false;              // the form marked not visible
+  std::vector<std::unique_ptr<WindowDC>>
+      keptContexts_;           // while the form is concealed: every control's, and its
   std::vector<RECT> changed_;  // while held: where controls changed, in the form's client coordinates
   bool captionChanged_ = false;
   std::optional<Control> focus_;  // the control to be given the focus, while drawing is held
   HWND focusOnActivation_ = nullptr;
   std::optional<ValueMarks> marks_;
   BoxFrames frames_;           // the boxes' frames, red while a box's value cannot be saved
-  bool highContrast_ = false;  // the system's high-contrast theme is on: no colours of our own
+  bool highContrast_ = false;  // the system's high-contrast theme is on: no text colours of our own
 };

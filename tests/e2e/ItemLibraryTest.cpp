@@ -14,7 +14,6 @@
 #include "app/win32/Win32Dialogs.h"
 #include "base/MessageText.h"
 #include "e2e/Steps.h"
-#include "item/ItemFields.h"
 #include "item/ItemMessages.h"
 #include "library/LibraryMessages.h"
 #include "resources/resource.h"
@@ -32,18 +31,6 @@ std::vector<ScenarioItem> Items() {
   items[Sword].Set(WeaponClassOffset, 1).Set(ColorIndexOffset, 3);
   items[Blade].Set(WeaponClassOffset, 2);
   return items;
-}
-
-// The record `target` once the fields of `source` are put in: those that both shapes have, or their
-// attributes alone.
-Bytes Applied(Bytes target, ItemShape targetShape, const Bytes& source, ItemShape sourceShape,
-              bool attrsOnly) {
-  for (const ItemField& field : ItemFields()) {
-    const auto to = FieldOffset(field, targetShape), from = FieldOffset(field, sourceShape);
-    if (to && from && (!attrsOnly || field.group == FieldGroup::Attr))
-      Put(target, *to, LongAt(source, *from));
-  }
-  return target;
 }
 
 // The library's window as the user sees it: its line below the list, its rows, its buttons.
@@ -81,9 +68,10 @@ std::optional<LibraryView> FromTheSystemMenu(EditorDriver& editor) {
   return WaitLibrary(editor);
 }
 
-// The box of a command that ended well, owned by the library's window, closed with OK.
+// The notice of an apply, which comes over the main window once the library has closed, closed with OK.
 void ExpectNotice(const LibraryView& library, EditorDriver& editor, const std::string& text) {
-  const auto box = library.WaitBox();
+  ASSERT_TRUE(library.Gone()) << "the library stayed open";
+  const auto box = editor.WaitBox();
   ASSERT_TRUE(box) << "no notice";
   EXPECT_EQ(box->text, text);
   EXPECT_EQ(box->icon, "information");
@@ -143,7 +131,6 @@ TEST_F(LibraryUse, AWeaponStoredAndAppliedOntoAnotherIsSavedFieldForField) {
   ASSERT_TRUE(WaitUntil([&] { return library->Enabled(IDOK); }, EffectTimeout));
   library->Click(IDOK);
   ExpectNotice(*library, editor, "套用成功完成!已填入71项数值,请按“保存”写入游戏!");
-  ASSERT_TRUE(library->Gone());
   EXPECT_TRUE(WaitUntil([&] { return editor.Focus() == editor.Find(Control::CmdSave); }, EffectTimeout));
   EXPECT_EQ(AllRecords(game), before) << "applying wrote into the game";
 
@@ -176,11 +163,12 @@ TEST_F(LibraryUse, TheSameByKeyboard) {
   library = WaitLibrary(editor);
   ASSERT_TRUE(library);
   editor.Keys({VK_DOWN, VK_RETURN});
-  const auto notice = library->WaitBox();
+  ASSERT_TRUE(library->Gone());
+  const auto notice = editor.WaitBox();
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->text, "套用成功完成!已填入71项数值,请按“保存”写入游戏!");
   editor.Keys({VK_RETURN});
-  ASSERT_TRUE(library->Gone());
+  ASSERT_TRUE(WaitUntil([&] { return !editor.CurrentBox(); }, EffectTimeout)) << "the notice stayed open";
   // The focus is on "保存(&S)": Enter saves.
   ASSERT_TRUE(WaitUntil([&] { return editor.Focus() == editor.Find(Control::CmdSave); }, EffectTimeout));
   editor.Keys({VK_RETURN});
@@ -203,7 +191,6 @@ TEST_F(LibraryUse, AttributesAloneOntoAnAccessoryAndCtrlZTakesTheSaveBack) {
   ASSERT_TRUE(WaitUntil([&] { return library->Enabled(IDC_LIBRARY_ATTRS); }, EffectTimeout));
   editor.AltKey('T');
   ExpectNotice(*library, editor, std::string(AttrsAppliedText));
-  ASSERT_TRUE(library->Gone());
   Push(editor, Control::CmdSave);
   ExpectSaved(editor);
   std::vector<Bytes> expected = before;

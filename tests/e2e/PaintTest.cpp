@@ -320,15 +320,18 @@ TEST_F(PaintTest, TheSavesDisablingDrawsOnce) {
   ExpectDrawnOnce([&] { Save(); }, Control::CmdSave);
 }
 
-// The focus leaves the disabled button for a control that nothing else changes.
+// The focus leaves the disabled button for "读取(&R)", which nothing else changes.
 TEST_F(PaintTest, TheSavesDisablingDrawsTheControlTheFocusMovesTo) {
+  // The buttons as attaching leaves them.
+  controls.SetEnabled(Control::CmdInit, false);
+  controls.SetEnabled(Control::CmdRead, true);
   Read();
   SetActiveWindow(host);
   SetFocus(controls.Window(Control::CmdSave));
   SendMessageW(host, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
   PumpMessages();
   ExpectDrawnOnce([&] { Save(); }, Control::CmdSave);
-  EXPECT_NE(GetFocus(), controls.Window(Control::CmdSave));
+  EXPECT_EQ(GetFocus(), controls.Window(Control::CmdRead));
 }
 
 // The focus is in a box of the frame that closes: the box and the frame both change.

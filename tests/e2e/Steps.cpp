@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "item/ItemFields.h"
 #include "item/ItemRecord.h"
 
 namespace steps {
@@ -215,6 +216,16 @@ Bytes& Put(Bytes& bytes, std::size_t offset, std::int32_t value) {
   for (std::size_t i = 0; i < sizeof value; ++i)
     bytes.at(offset + i) = std::uint8_t(std::uint32_t(value) >> (8 * i));
   return bytes;
+}
+
+Bytes Applied(Bytes target, ItemShape targetShape, const Bytes& source, ItemShape sourceShape,
+              bool attrsOnly) {
+  for (const ItemField& field : ItemFields()) {
+    const auto to = FieldOffset(field, targetShape), from = FieldOffset(field, sourceShape);
+    if (to && from && (!attrsOnly || field.group == FieldGroup::Attr))
+      Put(target, *to, LongAt(source, *from));
+  }
+  return target;
 }
 
 std::string Differences(const Bytes& want, const Bytes& got) {

@@ -118,6 +118,11 @@ std::vector<Bytes> AllRecords(const GameDriver& game);
 std::int32_t LongAt(const Bytes& bytes, std::size_t offset);
 Bytes& Put(Bytes& bytes, std::size_t offset, std::int32_t value);
 
+// The record `target` once the fields of `source` are put in, as the library applies an item: those
+// that both shapes have, or their attributes alone.
+Bytes Applied(Bytes target, ItemShape targetShape, const Bytes& source, ItemShape sourceShape,
+              bool attrsOnly);
+
 // Where `got` differs from `want`, one line per run of differing bytes; empty when they agree.
 std::string Differences(const Bytes& want, const Bytes& got);
 std::string Differences(const std::vector<Bytes>& want, const std::vector<Bytes>& got);

@@ -300,6 +300,40 @@ TEST(Window, CloseBoxAndAltF4EndTheRunWithoutAsking) {
   EXPECT_TRUE(editor.WaitExit(EffectTimeout));
 }
 
+// The window's own menu of the additions opens on its client area; the caption keeps the system menu,
+// which has the system's entries as well.
+TEST(Window, ARightClickOnTheCaptionOpensTheSystemMenu) {
+  EditorDriver editor;
+  const auto openedHeight = [&](POINT screen) {
+    MouseClick(editor.Window(), screen, 1, MouseButton::Right);
+    HWND menu = nullptr;
+    WaitUntil(
+        [&] {
+          menu = FindProcessWindow(editor.ProcessId(), L"#32768", L"");
+          return menu && IsWindowVisible(menu);
+        },
+        EffectTimeout);
+    RECT place{};
+    if (menu) GetWindowRect(menu, &place);
+    PressKeys(editor.Window(), {VK_ESCAPE, VK_ESCAPE});
+    WaitUntil([&] { return !IsWindowVisible(menu); }, EffectTimeout);
+    return place.bottom - place.top;
+  };
+  RECT frame{}, client{};
+  GetWindowRect(editor.Window(), &frame);
+  GetClientRect(editor.Window(), &client);
+  POINT ground{client.right - 6, 6};
+  ClientToScreen(editor.Window(), &ground);
+  POINT belowTop{0, 0};
+  ClientToScreen(editor.Window(), &belowTop);
+  const POINT caption{(frame.left + frame.right) / 2, (frame.top + belowTop.y) / 2};
+  ASSERT_TRUE(BringToForeground(editor.Window()));
+  const int additions = openedHeight(ground);
+  const int system = openedHeight(caption);
+  EXPECT_GT(additions, 0) << "a right click on the window's ground opened no menu";
+  EXPECT_GT(system, 2 * additions) << "a right click on the caption opened no system menu";
+}
+
 TEST(Window, ForumLinkIsRedAndOpensTheAddress) {
   const std::wstring log = OpenedLog();
   if (UnderWine()) {

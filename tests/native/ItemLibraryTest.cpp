@@ -223,10 +223,10 @@ TEST_P(ApplyTest, FillsWhatBothItemsHaveAndLeavesTheRest) {
   EXPECT_EQ(filled, c.filled);
   EXPECT_EQ(s.form.Text(Label1(0)), kindCaption);
   EXPECT_EQ(s.state.asRead, before.asRead);
-  ASSERT_EQ(s.dialogs.messages.size(), 1u);
-  EXPECT_EQ(s.dialogs.messages[0].text, c.notice);
+  // The notice waits for the library to close.
+  EXPECT_TRUE(s.dialogs.messages.empty());
+  EXPECT_EQ(library.AppliedNotice(), c.notice);
   EXPECT_TRUE(window.closed);
-  EXPECT_TRUE(library.Applied());
   EXPECT_TRUE(s.form.drawnChanges.empty());
   EXPECT_EQ(s.form.windowDraws, 1);
   EXPECT_TRUE(s.game.memory.log.empty());
@@ -240,8 +240,9 @@ TEST_F(LibraryTest, KeysMissingFromTheFileLeaveTheirFieldsAndTheNoticeCountsThem
   Open();
   Select(0);
   library.Apply(ApplyScope::WholeItem);
-  EXPECT_EQ(Texts(), std::vector<std::string>{
-                         "物品文件中只有4项数值,已填入这4项,其余71项数值保持不变!请按“保存”写入游戏!"});
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(library.AppliedNotice(),
+            "物品文件中只有4项数值,已填入这4项,其余71项数值保持不变!请按“保存”写入游戏!");
   EXPECT_EQ(s.Shown().item[ColourField()], 3);
   EXPECT_EQ(s.Shown().item[FieldsOf(ItemPart::Arrows)[2]], 9);
   EXPECT_EQ(s.Shown().item[FieldsOf(FieldGroup::BaseStat)[1]],
@@ -276,7 +277,7 @@ TEST_F(LibraryTest, AFileThatWentBadSinceTheListingFillsNothingAndSaysWhy) {
     EXPECT_EQ(s.dialogs.messages[0].style, MessageStyle::Error);
     EXPECT_EQ(Snapshot(s.form), shown);
     EXPECT_FALSE(window.closed);
-    EXPECT_FALSE(library.Applied());
+    EXPECT_FALSE(library.AppliedNotice());
     EXPECT_TRUE(window.rows.empty());
   }
 }
@@ -303,7 +304,8 @@ TEST_F(AttrsOnlyTest, OnlyTheAttributesAreFilledAsATemplateLoadFillsThem) {
   Select(0);
   EXPECT_TRUE(window.Enabled(LibraryButton::ApplyAttrs));
   library.Apply(ApplyScope::AttrsOnly);
-  EXPECT_EQ(Texts(), std::vector<std::string>{std::string(AttrsAppliedText)});
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(library.AppliedNotice(), AttrsAppliedText);
   for (const ItemField& field : FieldsOf(FieldGroup::Attr))
     EXPECT_EQ(s.Shown().item[field], *bow.item[field]) << FieldKey(field);
   EXPECT_EQ(s.Shown().item[ColourField()], *s.state.asRead[ColourField()]);
@@ -320,9 +322,12 @@ TEST_F(AttrsOnlyTest, APartOfTheAttributesIsCountedAndAnItemWithoutAnyIsRefused)
   EXPECT_TRUE(window.Enabled(LibraryButton::Apply));
   library.Apply(ApplyScope::AttrsOnly);
   EXPECT_EQ(Texts(), std::vector<std::string>{"“药”是药品,没有附加属性可以套用!"});
+  EXPECT_FALSE(library.AppliedNotice());
   Select(0);
   library.Apply(ApplyScope::AttrsOnly);
-  EXPECT_EQ(Texts().back(), "物品文件中只有2项属性,已读取这2项,其余45项属性保持不变!请按“保存”写入游戏!");
+  EXPECT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(library.AppliedNotice(),
+            "物品文件中只有2项属性,已读取这2项,其余45项属性保持不变!请按“保存”写入游戏!");
   EXPECT_EQ(s.form.ListText(Control::lstItem, 46), AttrEntry(46, "8"));
   EXPECT_EQ(s.Shown().item[ColourField()], *s.state.asRead[ColourField()]);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -248,11 +249,14 @@ TEST_P(ItemValueWriteTest, ConvertsTheControlsValue) {
 INSTANTIATE_TEST_SUITE_P(Values, ItemValueWriteTest, testing::ValuesIn(values), CaseName());
 
 // A value that does not convert, in any field of a ranged weapon: the save names it and makes no
-// transfer at all, the colour's neither, and the item stays open for the user to mend it.
+// transfer at all, the colour's neither, and the item stays open for the user to mend it, with the focus
+// on the value's control (an attribute's entry selected); a box that is never shown cannot have it.
 struct StopCase {
   const char* name;
   std::function<void(FakeForm&)> spoil;
   std::string message;
+  std::optional<Control> focus;  // nothing: where it was
+  std::optional<int> selects;    // the entry of lstItem selected then
   friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -261,16 +265,19 @@ void EraseEntriesFrom(FakeForm& form, int first) {
 }
 
 const StopCase stops[] = {
-    {"letters in a box", [](FakeForm& f) { f.SetText(txtItemNum(3), "abc"); }, "回避:类型不匹配"},
+    {"letters in a box", [](FakeForm& f) { f.SetText(txtItemNum(3), "abc"); }, "回避:类型不匹配",
+     txtItemNum(3)},
     {"empty hidden box", [](FakeForm& f) { f.SetText(txtItemNum(12), ""); }, "基本属性12:类型不匹配"},
-    {"box past the range", [](FakeForm& f) { f.SetText(txtItemNum(0), "2147483648"); }, "攻击:溢出"},
+    {"box past the range", [](FakeForm& f) { f.SetText(txtItemNum(0), "2147483648"); }, "攻击:溢出",
+     txtItemNum(0)},
     {"letters in an entry", [](FakeForm& f) { f.SetListText(Control::lstItem, 10, "最大HP-x"); },
-     "属性“最大HP”:类型不匹配"},
+     "属性“最大HP”:类型不匹配", Control::lstItem, 10},
     {"an entry past the range", [](FakeForm& f) { f.SetListText(Control::lstItem, 45, "透--2147483649"); },
-     "属性“透”:溢出"},
-    {"a short list", [](FakeForm& f) { EraseEntriesFrom(f, 20); }, "属性“反射发生率”:类型不匹配"},
+     "属性“透”:溢出", Control::lstItem, 45},
+    {"a short list", [](FakeForm& f) { EraseEntriesFrom(f, 20); }, "属性“反射发生率”:类型不匹配",
+     Control::lstItem},
     {"arrow speed, the last value but one", [](FakeForm& f) { f.SetText(Control::txtBowSpd, "快"); },
-     "箭支速度:类型不匹配"},
+     "箭支速度:类型不匹配", Control::txtBowSpd},
 };
 
 class ItemSaveStopTest : public testing::TestWithParam<StopCase> {};
@@ -280,7 +287,8 @@ TEST_P(ItemSaveStopTest, NamesTheFieldAndWritesNothing) {
   ItemSession s = ReadSession(ItemGame::RangedWeapon());
   s.form.SetListIndex(Control::cbItemColor, 3);
   c.spoil(s.form);
-  const FormSnapshot shown = Snapshot(s.form);
+  s.form.SetFocus(Control::CmdSave);
+  FormSnapshot shown = Snapshot(s.form);
   s.Save();
 
   ASSERT_EQ(s.dialogs.messages.size(), 1u);
@@ -289,7 +297,9 @@ TEST_P(ItemSaveStopTest, NamesTheFieldAndWritesNothing) {
   EXPECT_EQ(s.dialogs.messages[0].title, "Vexmora");
   EXPECT_TRUE(s.game.memory.log.empty());
   EXPECT_TRUE(s.history.Empty());
+  if (c.focus == Control::lstItem) shown.selections[0] = c.selects.value_or(-1);
   EXPECT_TRUE(Snapshot(s.form) == shown);
+  EXPECT_EQ(s.form.Focus(), c.focus.value_or(Control::CmdSave));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, ItemSaveStopTest, testing::ValuesIn(stops), CaseName());

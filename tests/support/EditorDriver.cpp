@@ -127,6 +127,8 @@ void EditorDriver::Tick(Control box) { ClickAt(box); }
 
 HWND EditorDriver::Focus() const { return FocusOf(window_); }
 
+HWND EditorDriver::Active() const { return ActiveOf(window_); }
+
 void EditorDriver::Idle() const { SendWithTimeout(window_, WM_NULL); }
 
 std::optional<EditorDriver::Box> EditorDriver::WaitBox(std::chrono::milliseconds timeout) const {

@@ -60,6 +60,7 @@ class EditorDriver {
   void Select(Control list, int index);  // selects an entry and notifies the window, as a pick does
   void Tick(Control box);                // clicks the check box with the mouse
   HWND Focus() const;                    // the editor's focused control
+  HWND Active() const;                   // the editor's active window: the main window or a box
   // Returns once the editor's thread answers a message: a handler that was running has ended, or shows
   // a box. Posted clicks that are still queued may come after.
   void Idle() const;

@@ -434,7 +434,7 @@ void WaitOutDoubleClick(POINT screen, int clicks) {
 
 }  // namespace
 
-void MouseClick(HWND window, POINT screen, int clicks) {
+void MouseClick(HWND window, POINT screen, int clicks, MouseButton button) {
   HWND under = WindowFromPoint(screen);
   if (under != window && !IsChild(window, under)) {
     throw std::runtime_error("another window covers the spot to click: " + ClassOf(under));
@@ -458,23 +458,33 @@ void MouseClick(HWND window, POINT screen, int clicks) {
   if (!moved) throw std::runtime_error("the pointer did not come to the spot to click");
   WaitOutDoubleClick(screen, clicks);
   std::vector<INPUT> inputs;
+  const bool left = button == MouseButton::Left;
   for (int i = 0; i < clicks; ++i) {
-    for (DWORD flag : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
-      INPUT button{};
-      button.type = INPUT_MOUSE;
-      button.mi.dwFlags = flag;
-      inputs.push_back(button);
+    for (DWORD flag : {left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN,
+                       left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP}) {
+      INPUT press{};
+      press.type = INPUT_MOUSE;
+      press.mi.dwFlags = flag;
+      inputs.push_back(press);
     }
   }
   SendAndSettle(window, inputs);
 }
 
-HWND FocusOf(HWND window) {
+namespace {
+
+GUITHREADINFO ThreadInfoOf(HWND window) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-  return info.hwndFocus;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return {};
+  return info;
 }
+
+}  // namespace
+
+HWND FocusOf(HWND window) { return ThreadInfoOf(window).hwndFocus; }
+
+HWND ActiveOf(HWND window) { return ThreadInfoOf(window).hwndActive; }
 
 std::vector<std::uint32_t> PixelsOf(HDC source, const RECT& area) {
   const int width = area.right - area.left;

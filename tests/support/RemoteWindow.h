@@ -53,9 +53,12 @@ bool PressBoxButton(const Box& box, int buttonId,
 bool BringToForeground(HWND window);  // activates it; true once it is the foreground window
 void PressKeys(HWND window, const std::vector<WORD>& virtualKeys);  // each pressed and released in turn
 void PressWithModifier(HWND window, WORD modifier, WORD virtualKey);
-void TypeText(HWND window, const std::string& text);     // Unicode characters, as an input method types them
-void MouseClick(HWND window, POINT screen, int clicks);  // left button, `clicks` times in a row at one spot
-HWND FocusOf(HWND window);                               // the focused control of the window's thread
+void TypeText(HWND window, const std::string& text);  // Unicode characters, as an input method types them
+enum class MouseButton { Left, Right };
+// `clicks` times in a row at one spot.
+void MouseClick(HWND window, POINT screen, int clicks, MouseButton button = MouseButton::Left);
+HWND FocusOf(HWND window);   // the focused control of the window's thread
+HWND ActiveOf(HWND window);  // the active window of the window's thread
 
 // The pixels of `area` of a device context, row by row, as 0x00RRGGBB values; of the screen, in screen
 // coordinates.

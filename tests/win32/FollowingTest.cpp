@@ -34,7 +34,7 @@ TEST(FollowingEntry, IsCheckedWhileOnWithTheLineShownAndTheChoiceKept) {
   EXPECT_FALSE(LineShown(window));
   wchar_t entry[32] = L"";
   GetMenuStringW(GetSystemMenu(window, FALSE), IDM_FOLLOW_GAME, entry, 32, MF_BYCOMMAND);
-  EXPECT_EQ(Utf8(entry), FollowMenuText);
+  EXPECT_EQ(Utf8(entry), std::string(FollowMenuText) + "\tCtrl+F");
 
   SendMessageW(window, WM_SYSCOMMAND, IDM_FOLLOW_GAME, 0);
   EXPECT_TRUE(EntryChecked(window));
