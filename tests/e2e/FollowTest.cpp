@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -13,6 +15,7 @@
 
 #include "app/form/Settings.h"
 #include "app/win32/WideText.h"
+#include "e2e/AtTheKeyboard.h"
 #include "e2e/Steps.h"
 #include "e2e/WindowSnapshot.h"
 #include "item/GameMessages.h"
@@ -233,6 +236,69 @@ TEST_F(Following, AnEndedGameOpensNoBoxAndTheNextReadDetaches) {
   EXPECT_TRUE(LineSays(editor, FollowNotAttachedText)) << FollowLine(editor).value_or("(no line)");
   Sleep(DWORD(QuietPeriod.count()));
   EXPECT_TRUE(NoBox(editor));
+}
+
+// With the windows left to a window manager, which keeps Alt+Space and the title bar's icon for a menu of
+// its own: Ctrl+F and the window's right-click menu, whose entry shows a check while following is on.
+struct FollowingAtTheKeyboard : AtTheKeyboard {
+  HWND Menu() const {
+    HWND menu = FindProcessWindow(editor.ProcessId(), L"#32768", L"");
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
+  }
+  // Whether following's entry, the fourth of the menu's five, is drawn with a check: the menu's text
+  // colour in the column left of the entries' texts, where only a check is drawn. Another process cannot
+  // ask the editor's menu under Wine, so the test looks at the menu's pixels once they come twice alike.
+  std::optional<bool> EntryChecked() const {
+    constexpr int Entries = 5, Row = 3;
+    std::optional<bool> checked;
+    std::vector<std::uint32_t> earlier;
+    WaitUntil(
+        [&] {
+          HWND menu = Menu();
+          if (!menu) return false;
+          RECT frame{};
+          GetWindowRect(menu, &frame);
+          const int rowHeight = (frame.bottom - frame.top) / Entries;
+          const RECT column{frame.left + 2, frame.top + Row * rowHeight,
+                            frame.left + 2 + GetSystemMetrics(SM_CXMENUCHECK),
+                            frame.top + (Row + 1) * rowHeight};
+          const std::vector<std::uint32_t> pixels = ScreenPixels(column);
+          const COLORREF c = GetSysColor(COLOR_MENUTEXT);
+          const std::uint32_t text = GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
+          checked = std::count(pixels.begin(), pixels.end(), text) > 0;
+          const bool settled = pixels == earlier;
+          earlier = pixels;
+          return settled;
+        },
+        EffectTimeout);
+    return checked;
+  }
+  std::optional<bool> EntryCheckedInTheMenu() {
+    player.Click(editor.Window(), EmptySpot(), true);
+    if (!WaitUntil([&] { return Menu() != nullptr; }, EffectTimeout)) return std::nullopt;
+    return EntryChecked();
+  }
+};
+
+TEST_F(FollowingAtTheKeyboard, CtrlFTurnsItOnAndTheRightClickMenusCheckedEntryOff) {
+  EXPECT_EQ(EntryCheckedInTheMenu(), false);
+  player.Keys("Escape");
+  ASSERT_TRUE(WaitUntil([&] { return Menu() == nullptr; }, EffectTimeout));
+  ASSERT_TRUE(KeysGoTo(Control::CmdRead));
+
+  player.Keys("ctrl+f");
+  EXPECT_TRUE(LineSays(editor, FollowingText)) << FollowLine(editor).value_or("(no line)");
+  ASSERT_TRUE(game.OpenItem(Blade));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return editor.Entries(Control::lstItem) == EntriesOf(game.Items()[Blade], WeaponAttrStart); },
+      EffectTimeout))
+      << "the blade did not show by itself";
+
+  EXPECT_EQ(EntryCheckedInTheMenu(), true);
+  player.Keys("f");
+  EXPECT_TRUE(WaitUntil([&] { return !FollowLine(editor); }, EffectTimeout))
+      << "F in the menu left following on";
+  EXPECT_TRUE(KeysGoTo(Control::CmdRead));
 }
 
 // The editor started in a folder of the test's own, again and again, with the game running.
