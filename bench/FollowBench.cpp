@@ -37,9 +37,7 @@ constexpr double CpuGoal = 0.5;  // percent of one core more than not following
 
 constexpr int Rounds = 40;
 constexpr double ShownGoal = 500000;  // µs, the median from an item opened to its showing
-// The press's goals against the plain press and against its bare reads and one repaint.
-constexpr double PressGoal = 1.20;
-constexpr double PaintedGoal = 1.25;
+constexpr double PaintedGoal = 1.25;  // the press's goal against its bare reads and one repaint
 // How long the window's timer waits between looks, in milliseconds.
 constexpr int LookPeriod = 250;
 
@@ -133,50 +131,49 @@ void FollowBench() {
   };
 
   // Each read starts from the window as a save leaves it, as the press of the window part does, with
-  // following on for both.
+  // following on for both, and shows another item than the window did: a look only ever does.
   follower.Switch(true);
   session.Save();
   settle();
-  std::vector<double> press, followed, baseline, limit, shown, transfer;
+  std::vector<double> press, followed, limit, shown, transfer;
+  const auto open = [&](int record) {
+    if (!session.game.OpenItem(record)) throw std::runtime_error("the game cannot open its sample item");
+  };
+  const auto check = [&](int record) {
+    session.CheckRead();
+    if (!follower.Shows(record)) throw std::runtime_error("the window does not show the item opened");
+    session.Save();
+    settle();
+  };
   for (int round = 0; round < Rounds; ++round) {
+    // The window shows the bow; the press comes just after the game has opened the crossbow.
+    open(CrossbowRecord);
     press.push_back(Time([&] {
       session.PressRead();
       UpdateWindow(form);
     }));
-    session.CheckRead();
-    session.Save();
-    settle();
+    check(CrossbowRecord);
 
-    // A look of the timer, sent as the timer sends it, just after the game has shown the crossbow: the
-    // read of following alone, without the wait for the timer.
-    if (!session.game.OpenItem(CrossbowRecord)) throw std::runtime_error("the game cannot open the crossbow");
+    // A look of the timer, sent as the timer sends it, just after the game has opened the bow: the read
+    // of following alone, without the wait for the timer.
+    open(BowRecord);
     followed.push_back(Time([&] {
       SendWithTimeout(form, WM_TIMER, GameFollowing::TimerId);
       UpdateWindow(form);
     }));
-    session.CheckRead();
-    if (!follower.Shows(CrossbowRecord)) throw std::runtime_error("following did not show the crossbow");
-    session.Save();
-    settle();
+    check(BowRecord);
 
-    // The bow opened at any moment of the timer's period, which then shows it by itself.
-    Sleep(DWORD(round * 97 % LookPeriod));
-    shown.push_back(Time([&] {
-      if (!session.game.OpenItem(BowRecord)) throw std::runtime_error("the game cannot open the bow");
-      if (!WaitBriefly([&] { return follower.Shows(BowRecord); }, 10s))
-        throw std::runtime_error("following did not show the bow");
-    }));
-    session.CheckRead();
-    session.Save();
-    settle();
+    // Each opened at any moment of the timer's period, which then shows it by itself.
+    for (int record : {CrossbowRecord, BowRecord}) {
+      Sleep(DWORD((2 * round + record) * 97 % LookPeriod));
+      shown.push_back(Time([&] {
+        open(record);
+        if (!WaitBriefly([&] { return follower.Shows(record); }, 10s))
+          throw std::runtime_error("following did not show the item opened");
+      }));
+      check(record);
+    }
 
-    // The baselines as the window part takes them: the plain press, then a repaint of the filled window.
-    plain.Lock();
-    PumpMessages();
-    baseline.push_back(Time([&] {
-      plain.Read();
-      plain.Paint();
-    }));
     PumpMessages();
     limit.push_back(Time([&] {
       BareReads(game, reads);
@@ -192,16 +189,12 @@ void FollowBench() {
   PrintMedian("follow: an item opened in the game until the window shows it by itself (goal: median ≤ " +
                   std::to_string(int(ShownGoal / 1000)) + " ms)",
               shown);
-  PrintRatio(
-      "follow: a look that reads the item the game opened, until painted, against plain reads and "
-      "control updates",
-      followed, baseline, PressGoal);
-  PrintRatio(
-      "follow: press 读取(&R) in the same rounds, until painted, against plain reads and control updates",
-      press, baseline, PressGoal);
   PrintRatio("follow: a look that reads the item the game opened, until painted," + bare, followed, limit,
              PaintedGoal);
-  PrintRatio("follow: press 读取(&R) in the same rounds, until painted," + bare, press, limit, PaintedGoal);
+  PrintRatio(
+      "follow: press 读取(&R) just after the game opened another item, in the same rounds, until painted," +
+          bare,
+      press, limit, PaintedGoal);
   PrintRatio("follow: the look's read against the press", followed, press);
   PrintMedian("follow: one bare ReadProcessMemory in the same rounds", transfer);
 }

@@ -20,5 +20,5 @@ void GrowthBench();
 void LibraryBench();
 // Following the game: the editor's and Wine's server's processor time while the editor follows an idle
 // game, against not following; how long an item opened in the game takes to show by itself; and the read
-// of a look against the bare reads and one repaint, beside the press in the same rounds.
+// of a look against the bare reads and one repaint, beside a press that reads another item too.
 void FollowBench();

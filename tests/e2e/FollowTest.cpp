@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "app/form/FormTexts.h"
 #include "app/form/Settings.h"
 #include "app/win32/WideText.h"
+#include "base/MessageText.h"
 #include "e2e/AtTheKeyboard.h"
 #include "e2e/Steps.h"
 #include "e2e/WindowSnapshot.h"
@@ -353,6 +355,22 @@ TEST_F(Restarting, ADamagedSettingsFileMeansOff) {
   // Turned on, it writes the file whole again.
   CtrlF(editor);
   EXPECT_TRUE(Kept({true}));
+}
+
+// A folder where the settings file would go: the file cannot be replaced, which a box says, and
+// following is on for this run all the same.
+TEST_F(Restarting, AChoiceThatCannotBeKeptIsSaid) {
+  ASSERT_TRUE(CreateDirectoryW(folder.File(Wide(SettingsFileName)).c_str(), nullptr));
+  EditorDriver editor(directory);
+  editor.KeyWith(VK_CONTROL, 'F');
+  const auto box = editor.WaitBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, FillIn(SettingsNotKeptText, {SettingsFileName, FollowOffText}));
+  EXPECT_EQ(box->icon, "error");
+  EXPECT_TRUE(CloseLast(editor, *box));
+  EXPECT_EQ(FollowLine(editor), FollowNotAttachedText);
+  // The test's folder goes with its files only.
+  EXPECT_TRUE(RemoveDirectoryW(folder.File(Wide(SettingsFileName)).c_str()));
 }
 
 }  // namespace
