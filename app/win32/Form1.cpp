@@ -24,19 +24,13 @@ namespace {
 
 constexpr wchar_t WindowClassName[] = L"Vexmora.Form1";
 
-std::string ExeDirectory() {
-  std::wstring path(32768, L'\0');
-  path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
-  return ExeDirectoryOf(Utf8(path));
-}
-
 }  // namespace
 
 bool Form1::Show() {
   if (!RegisterFormFrameClass(instance_, WindowClassName, WindowProc)) return false;
   // Form_Load prepares the controls as plain values, and each window is then made in that state.
   StoredControls start;
-  Form_Load(start, objIni, ExeDirectory());
+  Form_Load(start, objIni, folder_);
   const int dpi = SystemDpi();
   const RECT frame = CentredFormFrame(dpi);
   hwnd_ = CreateWindowExW(FormFrameExStyle, WindowClassName, Wide(start.Caption()).c_str(), FormFrameStyle,
@@ -49,7 +43,7 @@ bool Form1::Show() {
   if (!controls.Create(hwnd_, FormFont(), dpi, start)) return false;
   controls.MarkValues(itemState);
   forumLink.Attach(controls.Window(Control::Label2));
-  following.Start(hwnd_, SettingsPath(ExeDirectory()));
+  following.Start(hwnd_, SettingsPath(folder_));
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
   return true;

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <utility>
+
 #include "app/win32/Additions.h"
 #include "app/win32/ForumLink.h"
 #include "app/win32/GameFollowing.h"
@@ -26,7 +29,9 @@
 // handler.
 class Form1 {
  public:
-  explicit Form1(HINSTANCE instance) : instance_(instance) {}
+  // `folder`: where the program keeps its files, the template's and the settings, which is the folder of
+  // its executable.
+  Form1(HINSTANCE instance, std::string folder) : instance_(instance), folder_(std::move(folder)) {}
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
@@ -52,6 +57,7 @@ class Form1 {
   void PasteItem();
 
   HINSTANCE instance_;
+  std::string folder_;
   HWND hwnd_ = nullptr;
   HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated
 

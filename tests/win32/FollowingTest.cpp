@@ -40,12 +40,12 @@ TEST(FollowingEntry, IsCheckedWhileOnWithTheLineShownAndTheChoiceKept) {
   EXPECT_TRUE(EntryChecked(window));
   EXPECT_TRUE(LineShown(window));
   EXPECT_EQ(WindowText(GetDlgItem(window, IDC_FOLLOW_LINE)), FollowNotAttachedText);
-  EXPECT_EQ(ReadWholeFile(NoSettingsFile::Path()), SettingsText({true}));
+  EXPECT_EQ(ReadWholeFile(form.File(Wide(SettingsFileName))), SettingsText({true}));
 
   SendMessageW(window, WM_SYSCOMMAND, IDM_FOLLOW_GAME, 0);
   EXPECT_FALSE(EntryChecked(window));
   EXPECT_FALSE(LineShown(window));
-  EXPECT_EQ(ReadWholeFile(NoSettingsFile::Path()), SettingsText({false}));
+  EXPECT_EQ(ReadWholeFile(form.File(Wide(SettingsFileName))), SettingsText({false}));
 }
 
 struct SettingsFileTest : testing::Test {

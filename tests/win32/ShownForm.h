@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "app/form/Settings.h"
 #include "app/win32/Form1.h"
 #include "app/win32/WideText.h"
 #include "support/Programs.h"
@@ -45,27 +44,11 @@ class EditorControls {
   ULONG_PTR cookie_ = 0;
 };
 
-// The settings file of the editor made in this test program, beside the program: none while the object
-// lives, unless the window writes one, and none after it.
-class NoSettingsFile {
- public:
-  NoSettingsFile() { DeleteFileW(Path().c_str()); }
-  ~NoSettingsFile() { DeleteFileW(Path().c_str()); }
-  NoSettingsFile(const NoSettingsFile&) = delete;
-  NoSettingsFile& operator=(const NoSettingsFile&) = delete;
-
-  static std::wstring Path() {
-    std::wstring self(MAX_PATH, L'\0');
-    self.resize(GetModuleFileNameW(nullptr, self.data(), DWORD(self.size())));
-    return self.substr(0, self.find_last_of(L'\\') + 1) + Wide(SettingsFileName);
-  }
-};
-
-// The editor's window, shown in this process while the object lives, with following the game off as a
-// first start has it.
+// The editor's window, shown in this process while the object lives. Its files go to a folder of its own,
+// empty at the start as on a first start, so that test programs running side by side never share them.
 class ShownForm {
  public:
-  ShownForm() : form_(GetModuleHandleW(nullptr)), shown_(form_.Show()) {}
+  ShownForm() : form_(GetModuleHandleW(nullptr), Utf8(folder_.Path())), shown_(form_.Show()) {}
   ~ShownForm() {
     if (!form_.Window()) return;
     wchar_t className[64] = {};
@@ -80,9 +63,10 @@ class ShownForm {
   ShownForm& operator=(const ShownForm&) = delete;
   bool Shown() const { return shown_; }
   HWND Window() const { return form_.Window(); }
+  std::wstring File(const std::wstring& name) const { return folder_.File(name); }
 
  private:
-  NoSettingsFile settings_;
+  TempFolder folder_;
   Form1 form_;
   bool shown_;
 };
