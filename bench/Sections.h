@@ -18,3 +18,7 @@ void GrowthBench();
 // The item library's window opened over 2,000 stored items until it is filled and painted, against
 // listing its folder and reading each file's section through the same profile function.
 void LibraryBench();
+// Following the game: the editor's and Wine's server's processor time while the editor follows an idle
+// game, against not following; how long an item opened in the game takes to show by itself; and the read
+// of a look against the bare reads and one repaint, beside a press that reads another item too.
+void FollowBench();

@@ -1,6 +1,6 @@
 // The editor measured under Wine (or Windows) against the stand-in game, each figure beside a baseline
-// measured in the same run. Arguments name the parts to run (transfer, window, start, growth, library);
-// none: all.
+// measured in the same run. Arguments name the parts to run (transfer, window, start, growth, library,
+// follow); none: all.
 #include <fcntl.h>
 #include <io.h>
 
@@ -18,7 +18,7 @@ struct Section {
 };
 constexpr Section Sections[] = {
     {"transfer", TransferBench}, {"window", WindowBench},   {"start", StartBench},
-    {"growth", GrowthBench},     {"library", LibraryBench},
+    {"growth", GrowthBench},     {"library", LibraryBench}, {"follow", FollowBench},
 };
 
 bool Chosen(const char* name, int argc, char** argv) {

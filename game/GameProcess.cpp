@@ -3,6 +3,7 @@
 void GameProcess::Attach(PlatformHandle process) {
   Reset();
   handle_ = process;
+  if (process != 0) ++attachments_;
 }
 
 void GameProcess::Reset() {

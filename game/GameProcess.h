@@ -25,10 +25,14 @@ class GameProcess {
   // Closes the handle and goes back to not attached.
   void Reset();
   PlatformHandle Handle() const { return handle_; }
+  // How many processes it has taken over: the system may give a new process the handle value of one
+  // given up, and what was learnt of that one does not hold for the next.
+  std::uint32_t Attachments() const { return attachments_; }
 
  private:
   GamePlatform& platform_;
   PlatformHandle handle_ = 0;
+  std::uint32_t attachments_ = 0;
 };
 
 enum class AttachResult {

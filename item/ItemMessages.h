@@ -10,6 +10,16 @@ inline constexpr std::string_view ReadFailedTitle = "读取出错";
 inline constexpr std::string_view ReadFailedText =
     "无法读取物品数据,请先在游戏中打开一件物品的详细信息,再按“读取”!";
 
+// Following the game: the entry of the window's menus, and what the window's line says while following
+// is on.
+inline constexpr std::string_view FollowMenuText = "跟随游戏(&F)";
+inline constexpr std::string_view FollowNotAttachedText = "跟随游戏:请先按“初始化”连接游戏!";
+inline constexpr std::string_view FollowingText = "跟随游戏:游戏中打开的物品会自动显示!";
+inline constexpr std::string_view FollowBoxOpenText = "游戏中打开了另一件物品,对话框关闭前不读取!";
+inline constexpr std::string_view FollowEditsText = "游戏中打开了另一件物品,按“读取”会丢弃未保存的修改!";
+inline constexpr std::string_view FollowUnreadableText = "跟随游戏:无法读取游戏中打开的物品!";
+inline constexpr std::string_view FollowGameEndedText = "跟随游戏:游戏已经关闭,按“读取”断开连接!";
+
 // A list value that lies outside what its drop-down list or the check box holds, as a file or a text may
 // give one: it cannot be shown, so it is not taken. Follows the field's name or key, as a problem.
 inline constexpr std::string_view NotInListText = "不在可选的范围内";

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "item/ItemMessages.h"
-#include "item/ItemPass.h"
 #include "item/ItemWindow.h"
 
 void CmdRead_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
@@ -13,10 +12,14 @@ void CmdRead_Click(GameSession& game, FormControls& form, Dialogs& dialogs) {
       dialogs.MsgBox(ReadFailedText, MessageStyle::Error, ReadFailedTitle);
     return;
   }
+  ShowReadItem(game, form, *pass);
+}
+
+void ShowReadItem(GameSession& game, FormControls& form, const ItemPass& pass) {
   ItemState& state = game.state;
   DrawingHold hold(form);
-  ShowItem(form, state, pass->item);
-  state.ItemBase = pass->itemBase;
-  state.asRead = pass->item;
+  ShowItem(form, state, pass.item);
+  state.ItemBase = pass.itemBase;
+  state.asRead = pass.item;
   ShowItemOpen(form, state);
 }

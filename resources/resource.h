@@ -23,6 +23,10 @@
 // The entries "复制物品(&C)" and "粘贴物品(&V)" of both menus, in the same range.
 #define IDM_COPY_ITEM 0x0030
 #define IDM_PASTE_ITEM 0x0040
+// The entry "跟随游戏(&F)" of both menus, in the same range.
+#define IDM_FOLLOW_GAME 0x0050
+// The line above Form1's buttons that says what following the game does, while it is on.
+#define IDC_FOLLOW_LINE 2001
 // The input box's prompt and field; its buttons are IDOK (1) and IDCANCEL (2).
 #define IDC_INPUT_PROMPT 3001
 #define IDC_INPUT_EDIT 3002

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks and prints their figures: Google Benchmark over the window-free logic
 # natively, then the Win32 benchmark under Wine against the stand-in game, headless. Arguments name the
-# Win32 parts to run (transfer, window, start, growth, library); none: all. Not part of scripts/test.sh.
+# Win32 parts to run (transfer, window, start, growth, library, follow); none: all. Not part of
+# scripts/test.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/setup.sh"

@@ -21,7 +21,10 @@ std::wstring EntryText(const Addition& addition) {
   return Wide(addition.text) + L"\tCtrl+" + wchar_t(addition.key);
 }
 
-UINT EntryState(const Addition& addition) { return addition.available() ? MF_ENABLED : MF_GRAYED; }
+UINT EntryState(const Addition& addition) {
+  const bool checked = addition.checked && addition.checked();
+  return (addition.available() ? MF_ENABLED : MF_GRAYED) | (checked ? MF_CHECKED : MF_UNCHECKED);
+}
 
 void AppendEntries(HMENU menu, const std::vector<Addition>& additions) {
   for (const Addition& addition : additions)
@@ -43,8 +46,11 @@ void Additions::AddToSystemMenu(HWND window) const {
 }
 
 void Additions::UpdateEntries(HMENU menu) const {
-  for (const Addition& addition : additions_)
-    EnableMenuItem(menu, addition.id, MF_BYCOMMAND | EntryState(addition));
+  for (const Addition& addition : additions_) {
+    const UINT state = EntryState(addition);
+    EnableMenuItem(menu, addition.id, MF_BYCOMMAND | (state & MF_GRAYED));
+    CheckMenuItem(menu, addition.id, MF_BYCOMMAND | (state & MF_CHECKED));
+  }
 }
 
 bool Additions::ShowMenu(HWND window, LPARAM screen) const {

@@ -19,6 +19,7 @@ struct Addition {
   bool inTextBoxes;       // whether the shortcut works in a text box too, where Ctrl+Z is the box's own
   std::function<bool()> available;  // whether it can be used now; its entries are greyed otherwise
   std::function<void()> run;
+  std::function<bool()> checked = {};  // for a switch: whether it is on, which its entries show by a check
 };
 
 class Additions {
@@ -27,7 +28,7 @@ class Additions {
 
   // Appends the entries to the window's system menu, after a separator.
   void AddToSystemMenu(HWND window) const;
-  // Enables or greys the entries of a menu that is about to open.
+  // Enables or greys, checks or unchecks the entries of a menu that is about to open.
   void UpdateEntries(HMENU menu) const;
   // For WM_CONTEXTMENU: shows the right-click menu at `screen`, or below the focused control when a key
   // asked for it, and runs the entry picked. False, showing nothing, for a click on the window's frame,

@@ -5,6 +5,7 @@
 
 #include "app/form/FormEvents.h"
 #include "app/form/Layout.h"
+#include "app/form/Settings.h"
 #include "app/form/StoredControls.h"
 #include "app/win32/FormFrame.h"
 #include "app/win32/LibraryDialog.h"
@@ -23,19 +24,13 @@ namespace {
 
 constexpr wchar_t WindowClassName[] = L"Vexmora.Form1";
 
-std::string ExeDirectory() {
-  std::wstring path(32768, L'\0');
-  path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
-  return ExeDirectoryOf(Utf8(path));
-}
-
 }  // namespace
 
 bool Form1::Show() {
   if (!RegisterFormFrameClass(instance_, WindowClassName, WindowProc)) return false;
   // Form_Load prepares the controls as plain values, and each window is then made in that state.
   StoredControls start;
-  Form_Load(start, objIni, ExeDirectory());
+  Form_Load(start, objIni, folder_);
   const int dpi = SystemDpi();
   const RECT frame = CentredFormFrame(dpi);
   hwnd_ = CreateWindowExW(FormFrameExStyle, WindowClassName, Wide(start.Caption()).c_str(), FormFrameStyle,
@@ -48,6 +43,7 @@ bool Form1::Show() {
   if (!controls.Create(hwnd_, FormFont(), dpi, start)) return false;
   controls.MarkValues(itemState);
   forumLink.Attach(controls.Window(Control::Label2));
+  following.Start(hwnd_, SettingsPath(folder_));
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
   return true;
@@ -82,6 +78,9 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // A right click on the window or on a control that has no menu of its own, Shift+F10, the menu key;
       // on the window's frame the system's own menu.
       if (additions.ShowMenu(hwnd_, lParam)) return 0;
+      break;
+    case WM_TIMER:
+      if (following.Tick(wParam)) return 0;
       break;
     case WM_ACTIVATE:
       // As a dialog does: the focus leaves with the window and comes back to the same control, or to the

@@ -2,8 +2,12 @@
 
 #include <windows.h>
 
+#include <string>
+#include <utility>
+
 #include "app/win32/Additions.h"
 #include "app/win32/ForumLink.h"
+#include "app/win32/GameFollowing.h"
 #include "app/win32/ProfileFiles.h"
 #include "app/win32/Win32Clipboard.h"
 #include "app/win32/Win32Controls.h"
@@ -25,7 +29,9 @@
 // handler.
 class Form1 {
  public:
-  explicit Form1(HINSTANCE instance) : instance_(instance) {}
+  // `folder`: where the program keeps its files, the template's and the settings, which is the folder of
+  // its executable.
+  Form1(HINSTANCE instance, std::string folder) : instance_(instance), folder_(std::move(folder)) {}
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
@@ -51,6 +57,7 @@ class Form1 {
   void PasteItem();
 
   HINSTANCE instance_;
+  std::string folder_;
   HWND hwnd_ = nullptr;
   HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated
 
@@ -67,6 +74,7 @@ class Form1 {
   ForumLink forumLink;
   Win32Dialogs dialogs;
   Win32Clipboard clipboard;
+  GameFollowing following{game, controls, dialogs};
   // In the order of their entries in both menus. In a text box Ctrl+C, Ctrl+V and Ctrl+Z are the box's own.
   Additions additions{{
       {IDM_ITEM_LIBRARY, LibraryMenuText, 'L', true, [] { return true; }, [this] { OpenItemLibrary(); }},
@@ -74,6 +82,8 @@ class Form1 {
        [this] { CopyShownItem(); }},
       {IDM_PASTE_ITEM, PasteItemMenuText, 'V', false, [this] { return itemState.open; },
        [this] { PasteItem(); }},
+      {IDM_FOLLOW_GAME, FollowMenuText, 'F', true, [] { return true; }, [this] { following.Toggle(); },
+       [this] { return following.On(); }},
       {IDM_UNDO_SAVE, UndoMenuText, 'Z', false, [this] { return CanUndoSave(game); }, [this] { UndoSave(); }},
   }};
 };

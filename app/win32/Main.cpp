@@ -2,10 +2,14 @@
 
 #include <commctrl.h>
 
+#include <string>
+
+#include "app/form/FormEvents.h"
 #include "app/form/FormTexts.h"
 #include "app/form/PrepareProcess.h"
 #include "app/win32/CommonControls.h"
 #include "app/win32/Form1.h"
+#include "app/win32/WideText.h"
 #include "app/win32/Win32Dialogs.h"
 
 namespace {
@@ -18,6 +22,12 @@ void* SystemProcedure(const wchar_t* module, const char* name) {
   return loaded ? reinterpret_cast<void*>(GetProcAddress(loaded, name)) : nullptr;
 }
 
+std::string ExeDirectory() {
+  std::wstring path(32768, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
+  return ExeDirectoryOf(Utf8(path));
+}
+
 }  // namespace
 
 // Asks for the common controls' extended combo boxes; a system without the call goes on without it.
@@ -28,7 +38,7 @@ void InitXPStyles() { InitCommonControlClasses(ICC_USEREX_CLASSES); }
 int Main() {
   PrepareProcess(SystemProcedure);
   InitXPStyles();
-  Form1 form(GetModuleHandleW(nullptr));
+  Form1 form(GetModuleHandleW(nullptr), ExeDirectory());
   if (!form.Show()) {
     const DWORD error = GetLastError();
     Win32Dialogs().ShowFailure(StartFailedText, error);

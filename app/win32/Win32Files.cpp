@@ -76,3 +76,17 @@ bool Win32Files::Write(std::string_view path, std::string_view bytes) {
   return file.Valid() && WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
          written == bytes.size();
 }
+
+std::optional<std::string> Win32Files::Read(std::string_view path, std::size_t limit) {
+  const UniqueFile file(CreateFileW(Wide(path).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size{};
+  if (!file.Valid() || !GetFileSizeEx(file, &size) || std::uint64_t(size.QuadPart) > limit)
+    return std::nullopt;
+  std::string bytes(std::size_t(size.QuadPart), '\0');
+  DWORD read = 0;
+  if (!ReadFile(file, bytes.data(), DWORD(bytes.size()), &read, nullptr) || read != bytes.size())
+    return std::nullopt;
+  return bytes;
+}

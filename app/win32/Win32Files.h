@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
+
 #include "base/FileOperations.h"
 
 // The file operations of Windows. Paths are UTF-8 and go to the wide functions.
@@ -15,4 +19,6 @@ class Win32Files : public FileOperations {
 
   // Writes `bytes` as the whole contents of the file that is at the path, empty as CreateNew made it.
   bool Write(std::string_view path, std::string_view bytes);
+  // The whole contents of the file at the path; nothing when it cannot be read or is larger than `limit`.
+  std::optional<std::string> Read(std::string_view path, std::size_t limit);
 };

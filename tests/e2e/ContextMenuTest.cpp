@@ -19,8 +19,9 @@ namespace {
 
 using namespace steps;
 
-// How many entries the menu has: "物品库(&L)...", "复制物品(&C)", "粘贴物品(&V)" and "撤销上次保存(&U)".
-constexpr int MenuEntries = 4;
+// How many entries the menu has: "物品库(&L)...", "复制物品(&C)", "粘贴物品(&V)", "跟随游戏(&F)" and
+// "撤销上次保存(&U)".
+constexpr int MenuEntries = 5;
 
 struct RightClickMenu : AtTheKeyboard {
   HWND Menu() const {
@@ -84,7 +85,7 @@ constexpr auto Greyed = RightClickMenu::Entry::Greyed;
 
 TEST_F(RightClickMenu, ARightClickOnTheWindowsGroundOpensTheAdditionsWithTheirStates) {
   ASSERT_TRUE(MenuAfterRightClick()) << "a right click opened no menu";
-  EXPECT_EQ(DrawnEntries(), (Entries{Enabled, Enabled, Enabled, Greyed}))
+  EXPECT_EQ(DrawnEntries(), (Entries{Enabled, Enabled, Enabled, Enabled, Greyed}))
       << "the undo is greyed: nothing to take back";
   player.Keys("u");
   EXPECT_FALSE(editor.WaitBox(QuietPeriod)) << "the greyed entry did something";
@@ -97,7 +98,8 @@ TEST_F(RightClickMenu, ARightClickOnTheWindowsGroundOpensTheAdditionsWithTheirSt
   ASSERT_TRUE(saved && saved->text == SavedText) << "the save did not go in";
   ASSERT_TRUE(CloseLast(editor, *saved));
   ASSERT_TRUE(MenuAfterRightClick()) << "a right click opened no menu";
-  EXPECT_EQ(DrawnEntries(), (Entries{Enabled, Greyed, Greyed, Enabled})) << "no item is open to copy or fill";
+  EXPECT_EQ(DrawnEntries(), (Entries{Enabled, Greyed, Greyed, Enabled, Enabled}))
+      << "no item is open to copy or fill";
   player.Keys("u");
   const auto question = editor.WaitBox();
   ASSERT_TRUE(question) << "the undo's entry asked nothing";

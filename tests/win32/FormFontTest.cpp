@@ -1,5 +1,6 @@
 // The window's font against its boxes, measured in the window itself: the longest values fit the
-// base-stat boxes and every entry fits its drop-down list, at the screen's dots per inch and at 144.
+// base-stat boxes, every entry fits its drop-down list and every note of following the game fits its
+// line, at the screen's dots per inch and at 144.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,6 +15,8 @@
 #include "app/win32/ScopedGdi.h"
 #include "app/win32/WideText.h"
 #include "app/win32/Win32Metrics.h"
+#include "item/GameFollower.h"
+#include "resources/resource.h"
 #include "support/Programs.h"
 #include "win32/ShownForm.h"
 
@@ -103,6 +106,18 @@ TEST(FormFont, LongestValuesFitTheirBoxes) {
     ASSERT_FALSE(entries.empty());
     for (const std::string& entry : entries)
       EXPECT_LE(Extent(combo, entry).cx, room) << LayoutOf(list).name << " at " << dpi << " dpi: " << entry;
+  }
+
+  SendMessageW(window, WM_SYSCOMMAND, IDM_FOLLOW_GAME, 0);
+  const HWND line = GetDlgItem(window, IDC_FOLLOW_LINE);
+  ASSERT_NE(line, nullptr);
+  RECT client;
+  GetClientRect(line, &client);
+  EXPECT_LE(LineHeight(line), client.bottom) << "following's line at " << dpi << " dpi";
+  for (FollowNote note : {FollowNote::NotAttached, FollowNote::Following, FollowNote::BoxOpen,
+                          FollowNote::UnsavedEdits, FollowNote::Unreadable, FollowNote::GameEnded}) {
+    const std::string text(FollowNoteText(note));
+    EXPECT_LE(Extent(line, text).cx, client.right) << "following's line at " << dpi << " dpi: " << text;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/win32/Form1.h"
+#include "app/win32/WideText.h"
 #include "support/Programs.h"
 
 // Common controls 6 from Vexmora.exe's own manifest, as the editor has them, while it lives.
@@ -43,10 +44,11 @@ class EditorControls {
   ULONG_PTR cookie_ = 0;
 };
 
-// The editor's window, shown in this process while the object lives.
+// The editor's window, shown in this process while the object lives. Its files go to a folder of its own,
+// empty at the start as on a first start, so that test programs running side by side never share them.
 class ShownForm {
  public:
-  ShownForm() : form_(GetModuleHandleW(nullptr)), shown_(form_.Show()) {}
+  ShownForm() : form_(GetModuleHandleW(nullptr), Utf8(folder_.Path())), shown_(form_.Show()) {}
   ~ShownForm() {
     if (!form_.Window()) return;
     wchar_t className[64] = {};
@@ -61,8 +63,10 @@ class ShownForm {
   ShownForm& operator=(const ShownForm&) = delete;
   bool Shown() const { return shown_; }
   HWND Window() const { return form_.Window(); }
+  std::wstring File(const std::wstring& name) const { return folder_.File(name); }
 
  private:
+  TempFolder folder_;
   Form1 form_;
   bool shown_;
 };
