@@ -89,7 +89,9 @@ TEST_F(RightClickMenu, ARightClickOnTheWindowsGroundOpensTheAdditionsWithTheirSt
       << "the undo is greyed: nothing to take back";
   player.Keys("u");
   EXPECT_FALSE(editor.WaitBox(QuietPeriod)) << "the greyed entry did something";
-  if (Menu()) ASSERT_TRUE(MenuClosedBy("Escape"));
+  if (Menu()) {
+    ASSERT_TRUE(MenuClosedBy("Escape"));
+  }
   ASSERT_TRUE(KeysGoTo(Control::CmdRead));
 
   const Bytes before = RecordBytes(game, Sword);
@@ -136,7 +138,9 @@ TEST_F(RightClickMenu, InATextBoxShiftF10OpensTheBoxsOwnMenu) {
   ASSERT_TRUE(MenuAfter("shift+F10")) << "Shift+F10 opened no menu";
   player.Keys("l");
   EXPECT_FALSE(editor.WaitBox(QuietPeriod)) << "the box's menu opened a box";
-  if (Menu()) ASSERT_TRUE(MenuClosedBy("Escape"));
+  if (Menu()) {
+    ASSERT_TRUE(MenuClosedBy("Escape"));
+  }
   EXPECT_TRUE(KeysGoTo(txtItemNum(0)));
 }
 

@@ -266,18 +266,19 @@ void EraseEntriesFrom(FakeForm& form, int first) {
 
 const StopCase stops[] = {
     {"letters in a box", [](FakeForm& f) { f.SetText(txtItemNum(3), "abc"); }, "回避:类型不匹配",
-     txtItemNum(3)},
-    {"empty hidden box", [](FakeForm& f) { f.SetText(txtItemNum(12), ""); }, "基本属性12:类型不匹配"},
+     txtItemNum(3), std::nullopt},
+    {"empty hidden box", [](FakeForm& f) { f.SetText(txtItemNum(12), ""); }, "基本属性12:类型不匹配",
+     std::nullopt, std::nullopt},
     {"box past the range", [](FakeForm& f) { f.SetText(txtItemNum(0), "2147483648"); }, "攻击:溢出",
-     txtItemNum(0)},
+     txtItemNum(0), std::nullopt},
     {"letters in an entry", [](FakeForm& f) { f.SetListText(Control::lstItem, 10, "最大HP-x"); },
      "属性“最大HP”:类型不匹配", Control::lstItem, 10},
     {"an entry past the range", [](FakeForm& f) { f.SetListText(Control::lstItem, 45, "透--2147483649"); },
      "属性“透”:溢出", Control::lstItem, 45},
     {"a short list", [](FakeForm& f) { EraseEntriesFrom(f, 20); }, "属性“反射发生率”:类型不匹配",
-     Control::lstItem},
+     Control::lstItem, std::nullopt},
     {"arrow speed, the last value but one", [](FakeForm& f) { f.SetText(Control::txtBowSpd, "快"); },
-     "箭支速度:类型不匹配", Control::txtBowSpd},
+     "箭支速度:类型不匹配", Control::txtBowSpd, std::nullopt},
 };
 
 class ItemSaveStopTest : public testing::TestWithParam<StopCase> {};
