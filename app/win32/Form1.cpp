@@ -6,6 +6,7 @@
 #include "app/form/FormEvents.h"
 #include "app/form/Layout.h"
 #include "app/form/StoredControls.h"
+#include "app/win32/ExeDirectory.h"
 #include "app/win32/FormFrame.h"
 #include "app/win32/LibraryDialog.h"
 #include "app/win32/WideText.h"
@@ -22,12 +23,6 @@
 namespace {
 
 constexpr wchar_t WindowClassName[] = L"Vexmora.Form1";
-
-std::string ExeDirectory() {
-  std::wstring path(32768, L'\0');
-  path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
-  return ExeDirectoryOf(Utf8(path));
-}
 
 }  // namespace
 
