@@ -23,8 +23,12 @@ ClaimedCopy ClaimCopy(FileOperations& files, std::string_view path) {
   return {Creation::Taken, ""};
 }
 
-Replacement ReplaceWhole(FileOperations& files, std::string_view path,
-                         const std::function<bool(const std::string& copy)>& fill) {
+namespace {
+
+// The copy claimed, filled, flushed and moved into place by `move`; removed unless it got there.
+Replacement FillAndMove(FileOperations& files, std::string_view path,
+                        const std::function<bool(const std::string& copy)>& fill,
+                        const std::function<Replacement(const std::string& copy)>& move) {
   const ClaimedCopy copy = ClaimCopy(files, path);
   switch (copy.outcome) {
     case Creation::Created:
@@ -36,8 +40,34 @@ Replacement ReplaceWhole(FileOperations& files, std::string_view path,
     case Creation::Failed:
       return Replacement::NotWritten;
   }
-  if (fill(copy.path) && files.Flush(copy.path) && files.MoveOver(copy.path, std::string(path)))
-    return Replacement::Replaced;
-  files.Remove(copy.path);
-  return Replacement::NotWritten;
+  const Replacement moved =
+      fill(copy.path) && files.Flush(copy.path) ? move(copy.path) : Replacement::NotWritten;
+  if (moved != Replacement::Replaced) files.Remove(copy.path);
+  return moved;
+}
+
+}  // namespace
+
+Replacement ReplaceWhole(FileOperations& files, std::string_view path,
+                         const std::function<bool(const std::string& copy)>& fill) {
+  return FillAndMove(files, path, fill, [&](const std::string& copy) {
+    return files.MoveOver(copy, std::string(path)) ? Replacement::Replaced : Replacement::NotWritten;
+  });
+}
+
+Replacement CreateWhole(FileOperations& files, std::string_view path,
+                        const std::function<bool(const std::string& copy)>& fill) {
+  return FillAndMove(files, path, fill, [&](const std::string& copy) {
+    switch (files.MoveToNew(copy, std::string(path))) {
+      case Creation::Created:
+        return Replacement::Replaced;
+      case Creation::Taken:
+        return Replacement::NameTaken;
+      case Creation::PathTooLong:
+        return Replacement::PathTooLong;
+      case Creation::Failed:
+        break;
+    }
+    return Replacement::NotWritten;
+  });
 }

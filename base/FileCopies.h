@@ -27,6 +27,7 @@ enum class Replacement {
   NotWritten,   // the file or its folder could not be written
   PathTooLong,  // the file's path passes the system's limit
   NoCopyName,   // every name of the copy is taken
+  NameTaken,    // a new file only: something has come to the path, and it is left as it is
 };
 
 // Replaces the file at `path`: claims a copy beside it, has `fill` write the new contents into the copy
@@ -35,3 +36,7 @@ enum class Replacement {
 // place or fails and leaves it as it was. The copy is this replacement's own, so it goes when it fails.
 Replacement ReplaceWhole(FileOperations& files, std::string_view path,
                          const std::function<bool(const std::string& copy)>& fill);
+// As ReplaceWhole, for a file that is not there yet: the copy moves only to a path that nothing holds.
+// Whatever another program has put there meanwhile stays, and NameTaken comes back.
+Replacement CreateWhole(FileOperations& files, std::string_view path,
+                        const std::function<bool(const std::string& copy)>& fill);

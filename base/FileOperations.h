@@ -29,6 +29,10 @@ class FileOperations {
   // Moves the file at `from` to `to` in one step, replacing the file there, and returns once the move is
   // on the disk. False when it could not; then both stay as they were.
   virtual bool MoveOver(std::string_view from, std::string_view to) = 0;
+  // Moves the file at `from` to `to` in one step where nothing is at `to`, and returns once the move is
+  // on the disk: Created. Taken when something is there, which stays as it is; Failed when the move
+  // could not be made. Both stay as they were unless it was Created.
+  virtual Creation MoveToNew(std::string_view from, std::string_view to) = 0;
   // Removes the file at the path, read-only or not.
   virtual void Remove(std::string_view path) = 0;
 };

@@ -87,10 +87,11 @@ void LibraryBench() {
   // The window lists the folder beside the program that shows it: this one.
   const std::wstring folder = ProgramFolder() + L"\\" + Wide(LibraryFolderName);
   std::filesystem::remove_all(folder);
-  LibraryFolder files(folder);
+  Win32Files fileOperations;
+  LibraryFolder files(folder, fileOperations);
   if (!files.MakeFolder()) throw std::runtime_error("cannot make " + Utf8(folder));
   for (int k = 0; k < Items; ++k)
-    if (!files.WriteWhole(ItemName(k) + ".ini", ItemFileText(ItemNumber(k))))
+    if (files.WriteWhole(ItemName(k) + ".ini", ItemFileText(ItemNumber(k)), true) != Replacement::Replaced)
       throw std::runtime_error("cannot write item " + std::to_string(k));
 
   HostForm form;

@@ -101,6 +101,8 @@ class RunningGame : public GamePlatform {
   PlatformHandle OpenProcess(std::uint32_t, bool, std::uint32_t) override { return 0; }
   void CloseHandle(PlatformHandle) override {}
   bool ProcessEnded(PlatformHandle) override { return false; }
+  std::uint32_t ProcessId(PlatformHandle) override { return 0; }
+  std::uint32_t CurrentProcessId() override { return 1; }
   std::optional<std::vector<std::uint32_t>> ThreadIds(PlatformHandle) override { return std::nullopt; }
   PlatformHandle OpenThread(std::uint32_t) override { return 0; }
   bool SuspendThread(PlatformHandle) override { return false; }

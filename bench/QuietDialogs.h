@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,9 @@ class QuietDialogs : public Dialogs {
     lastTitle = title;
     return true;
   }
-  std::string InputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
+  std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
 
   std::string lastText;
   std::string lastTitle;

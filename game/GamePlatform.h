@@ -25,6 +25,9 @@ class GamePlatform {
   // Whether the process that the handle names has ended; an open handle keeps telling after the end.
   virtual bool ProcessEnded(PlatformHandle process) = 0;
 
+  // The id of the process that the handle names, 0 when it cannot be told; the editor's own.
+  virtual std::uint32_t ProcessId(PlatformHandle process) = 0;
+  virtual std::uint32_t CurrentProcessId() = 0;
   // The ids of the threads that the process has at this moment, or nothing when they cannot be listed.
   virtual std::optional<std::vector<std::uint32_t>> ThreadIds(PlatformHandle process) = 0;
   // A handle of the thread that may suspend, resume and look at it, or 0.

@@ -1,5 +1,7 @@
 #include "game/Hook.h"
 
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,15 +41,23 @@ bool WriteCode(GameMemory& memory, GameAddress address, std::int32_t value, Hook
   return code.written;
 }
 
-// The nine writes of the patch, after reading what they replace, and the put-back of a refused patch.
-HookInstall WriteHook(GameMemory& memory, const std::vector<std::string_view>& tokens) {
-  std::vector<std::uint8_t> original(tokens.size());
+// Each token prefixed with "&H" and converted.
+std::vector<std::int32_t> HookValues(const std::vector<std::string_view>& tokens) {
+  std::vector<std::int32_t> values;
+  for (std::string_view token : tokens)
+    values.push_back(TextToLong(std::string(HexPrefix) + std::string(token)));
+  return values;
+}
+
+// The nine writes of the patch, after reading what they replace into `original`, and the put-back of a
+// refused patch. Nothing in it allocates, as it runs while the game stands still.
+HookInstall WriteHook(GameMemory& memory, const std::vector<std::int32_t>& values,
+                      std::vector<std::uint8_t>& original) {
   HookInstall hook{HookOutcome::Unchanged, false};
-  for (std::size_t i = 0; i < tokens.size(); ++i)
+  for (std::size_t i = 0; i < values.size(); ++i)
     if (!memory.ReadByte(HookByteAddress(i), original[i])) return hook;
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const std::int32_t value = TextToLong(std::string(HexPrefix) + std::string(tokens[i]));
-    if (WriteCode(memory, HookByteAddress(i), value, hook)) continue;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (WriteCode(memory, HookByteAddress(i), values[i], hook)) continue;
     // Backwards, so that the game's code passes back through the states it has already been in.
     for (std::size_t changed = i; changed-- > 0;)
       if (!WriteCode(memory, HookByteAddress(changed), original[changed], hook))
@@ -61,16 +71,23 @@ HookInstall WriteHook(GameMemory& memory, const std::vector<std::string_view>& t
 }  // namespace
 
 HookInstall InstallHook(GamePlatform& platform, PlatformHandle process, GameMemory& memory) {
-  const std::vector<std::string_view> tokens = Split(HookCode, HookCodeSeparator);
-  const auto size = static_cast<std::uint32_t>(tokens.size());
+  const std::vector<std::int32_t> values = HookValues(Split(HookCode, HookCodeSeparator));
+  std::vector<std::uint8_t> original(values.size());
+  const auto size = static_cast<std::uint32_t>(values.size());
   const auto address = static_cast<std::uint32_t>(HookAddress);
   for (int attempt = 0; attempt < HoldAttempts; ++attempt) {
     if (attempt > 0) platform.Pause();
-    const SuspendedGame game(platform, process);
-    if (!game.StandsStill()) return {HookOutcome::ThreadNotSuspended, false};
+    // Listing and holding the threads allocates; a failure there resumes every thread held so far.
+    std::optional<SuspendedGame> game;
+    try {
+      game.emplace(platform, process);
+    } catch (const std::bad_alloc&) {
+      return {HookOutcome::ThreadNotSuspended, false};
+    }
+    if (!game->StandsStill()) return {HookOutcome::ThreadNotSuspended, false};
     // Such a thread would go on in the middle of the new instructions.
-    if (game.AnyThreadIn(address, size)) continue;
-    const HookInstall hook = WriteHook(memory, tokens);
+    if (game->AnyThreadIn(address, size)) continue;
+    const HookInstall hook = WriteHook(memory, values, original);
     platform.FlushInstructionCache(process, address, size);
     return hook;
   }

@@ -30,5 +30,7 @@ struct HookInstall {
 // through WriteCodeByte. When a byte cannot be read beforehand nothing is written; when neither write
 // puts a byte in place, the bytes already changed are given the game's own back, every one of them
 // tried even when one fails. A thread standing in the bytes is let go, and the game held again after a
-// pause, a few times before InstallHook gives up. Every thread suspended is resumed on every path.
+// pause, a few times before InstallHook gives up. Every thread suspended is resumed on every path; an
+// allocation that fails while the threads are listed or held, and the editor's own process, end it as
+// a thread not held.
 HookInstall InstallHook(GamePlatform& platform, PlatformHandle process, GameMemory& memory);

@@ -7,34 +7,51 @@
 
 // Every thread of the game's process suspended for as long as this lives, so that its code can change
 // while none of them runs it. The threads are listed again after each round of suspending until no new
-// one appears, since a thread still running may start others. Every thread suspended is resumed, and
-// its handle closed, when this is destroyed, whatever happened in between.
+// one appears, since a thread still running may start others. Each thread is held by an owner that
+// resumes it and closes its handle when it goes, so that every thread suspended runs again on every
+// path, a constructor that throws (an allocation that fails while threads are listed or held) included.
+// The editor's own process is never held: suspending its own threads would stop the editor itself.
 class SuspendedGame {
  public:
   SuspendedGame(GamePlatform& platform, PlatformHandle process);
-  ~SuspendedGame();
-  SuspendedGame(const SuspendedGame&) = delete;
-  SuspendedGame& operator=(const SuspendedGame&) = delete;
 
   // False when the threads could not be listed, or a thread that stays in the process could not be
-  // opened, suspended or looked at: then the game may still run.
+  // opened, suspended or looked at, or the process is the editor's own: then the game may still run.
   bool StandsStill() const { return standsStill_; }
   // Whether a suspended thread will go on at an address in [from, from + size).
   bool AnyThreadIn(std::uint32_t from, std::uint32_t size) const;
 
  private:
-  struct Held {
-    std::uint32_t id;
-    PlatformHandle thread;
-    std::uint32_t instructionPointer;
+  // One thread of the game, from its handle's opening to its closing, and suspended while `suspended`.
+  class HeldThread {
+   public:
+    HeldThread(GamePlatform& platform, std::uint32_t id) : platform_(&platform), id_(id) {}
+    ~HeldThread() { Release(); }
+    HeldThread(HeldThread&& other) noexcept;
+    HeldThread& operator=(HeldThread&&) = delete;
+    HeldThread(const HeldThread&) = delete;
+    HeldThread& operator=(const HeldThread&) = delete;
+
+    // Opens, suspends and looks at the thread; false when a step fails, with nothing left suspended
+    // or open.
+    bool Hold();
+    std::uint32_t Id() const { return id_; }
+    std::uint32_t InstructionPointer() const { return instructionPointer_; }
+
+   private:
+    void Release();
+
+    GamePlatform* platform_;
+    std::uint32_t id_;
+    PlatformHandle thread_ = 0;
+    bool suspended_ = false;
+    std::uint32_t instructionPointer_ = 0;
   };
 
   bool Holds(std::uint32_t id) const;
-  // Suspends the thread and notes where it stands; false, with nothing left suspended or open, when
-  // one of the steps fails.
   bool Hold(std::uint32_t id);
 
   GamePlatform& platform_;
-  std::vector<Held> held_;
+  std::vector<HeldThread> held_;
   bool standsStill_ = false;
 };

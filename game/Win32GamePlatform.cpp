@@ -48,6 +48,10 @@ bool Win32GamePlatform::ProcessEnded(PlatformHandle process) {
   return WaitForSingleObject(AsHandle(process), 0) == WAIT_OBJECT_0;
 }
 
+std::uint32_t Win32GamePlatform::ProcessId(PlatformHandle process) { return GetProcessId(AsHandle(process)); }
+
+std::uint32_t Win32GamePlatform::CurrentProcessId() { return GetCurrentProcessId(); }
+
 // The snapshot holds the threads of every process; those of the game are picked by its id.
 std::optional<std::vector<std::uint32_t>> Win32GamePlatform::ThreadIds(PlatformHandle process) {
   const DWORD processId = GetProcessId(AsHandle(process));

@@ -11,6 +11,8 @@ class Win32GamePlatform : public GamePlatform {
   void CloseHandle(PlatformHandle handle) override;
   bool ProcessEnded(PlatformHandle process) override;
 
+  std::uint32_t ProcessId(PlatformHandle process) override;
+  std::uint32_t CurrentProcessId() override;
   std::optional<std::vector<std::uint32_t>> ThreadIds(PlatformHandle process) override;
   PlatformHandle OpenThread(std::uint32_t threadId) override;
   bool SuspendThread(PlatformHandle thread) override;

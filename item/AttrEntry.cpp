@@ -1,5 +1,7 @@
 #include "item/AttrEntry.h"
 
+#include <optional>
+
 #include "base/TextToLong.h"
 #include "item/ItemMessages.h"
 #include "item/ItemRecord.h"
@@ -31,8 +33,8 @@ void lstItem_DblClick(FormControls& form, Dialogs& dialogs) {
   // No entry selected: there is no value to show and no name to keep.
   if (index < 0 || index >= AttrCount) return;
   const std::string old = EntryValueText(form.ListText(Control::lstItem, index));
-  const std::string typed = dialogs.InputBox(EditPrompt, EditCaption, old);
+  const std::optional<std::string> typed = dialogs.InputBox(EditPrompt, EditCaption, old);
   // Cancel and an empty OK both keep the entry.
-  if (typed.empty()) return;
-  form.SetListText(Control::lstItem, index, AttrEntry(index, typed));
+  if (!typed || typed->empty()) return;
+  form.SetListText(Control::lstItem, index, AttrEntry(index, *typed));
 }

@@ -58,13 +58,15 @@ inline constexpr std::string_view UndoneLeftText =
     "撤销成功完成!已将{}项数值改回保存前的值,另有{}项已被游戏改动,保持游戏中的值,请重新读取物品查看!";
 inline constexpr std::string_view UndoNothingText =
     "上次保存改变的数值都已被游戏改动,没有需要改回的数值,已把它移出撤销列表!";
+// An undo that cannot be made says why, then asks whether the save is to leave the list, where it keeps
+// the older saves from being reached.
 inline constexpr std::string_view UndoChangedText =
-    "游戏中的这件物品在保存后已经改变,或已换成另一件物品,无法撤销上次保存,未写入任何数值!"
-    "要把这次保存移出撤销列表吗?";
+    "游戏中的这件物品在保存后已经改变,或已换成另一件物品,无法撤销上次保存,未写入任何数值!";
 inline constexpr std::string_view UndoUnreadText =
-    "无法读取游戏中的这件物品,物品可能已不在原处,无法撤销上次保存,未写入任何数值!要把这次保存移出撤销列表吗?";
+    "无法读取游戏中的这件物品,物品可能已不在原处,无法撤销上次保存,未写入任何数值!";
 // Follows WriteFailedText when an undo stops and every field it wrote was put back.
 inline constexpr std::string_view UndoKeptText = "物品保持撤销前的样子,没有数值被改变!";
+inline constexpr std::string_view UndoDropQuestion = "要把这次保存移出撤销列表吗?";
 
 // The names of the fields in the messages of a save that stops, each followed by its problem.
 inline constexpr std::string_view ColourFieldName = "物品颜色:";

@@ -60,10 +60,12 @@ RecordNow Look(GameMemory& memory, const SavedItem& save) {
 
 std::string Count(std::size_t count) { return std::to_string(count); }
 
-// The record holds another item, or none that can be read: nothing is written, and the user decides
-// whether the save stays in the list, where it blocks the older ones, or leaves it.
+// The record holds another item, or none that can be read, or refused a write: the user decides whether
+// the save stays in the list, where it blocks the older ones, or leaves it.
 void Refuse(GameSession& game, Dialogs& dialogs, std::string_view text) {
-  if (dialogs.MsgBox(text, MessageStyle::QuestionNoDefault, UndoTitle)) game.history.DropNewest();
+  if (dialogs.MsgBox(std::string(text) + std::string(UndoDropQuestion), MessageStyle::QuestionNoDefault,
+                     UndoTitle))
+    game.history.DropNewest();
 }
 
 // True when nothing is to be written, after refusing or saying why; false when the record still holds
@@ -128,8 +130,7 @@ void UndoLastSave(GameSession& game, FormControls& form, Dialogs& dialogs) {
     const std::string message = FailedWriteMessage(outcome, UndoKeptText);
     // The fields whose undo could not be put back hold their value from before the save again.
     ForgetRestored(game.history.Newest(), outcome.notPutBack);
-    if (!DetachEndedGame(game, form, dialogs, UndoTitle))
-      dialogs.MsgBox(message, MessageStyle::Error, UndoTitle);
+    if (!DetachEndedGame(game, form, dialogs, UndoTitle)) Refuse(game, dialogs, message);
     return;
   }
   const std::string done =

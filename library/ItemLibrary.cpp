@@ -20,9 +20,21 @@ LibraryRow RowOf(const LibraryItem& entry) {
 
 }  // namespace
 
-void ItemLibrary::Open() { Refresh({}); }
+void ItemLibrary::Open(std::string_view rowName) {
+  Refresh(rowName);
+  window_.ShowSort(order_.column, order_.descending);
+}
 
 void ItemLibrary::SelectionChanged() { UpdateButtons(); }
+
+void ItemLibrary::SortBy(LibraryColumn column) {
+  order_ = {column, order_.column == column && !order_.descending};
+  const LibraryItem* row = SelectedItem();
+  const std::string name = row ? row->name : std::string();
+  SortItems(listing_.items, order_);
+  ShowRows(name);
+  window_.ShowSort(column, order_.descending);
+}
 
 bool ItemLibrary::ShowsItem() const { return state_.open; }
 
@@ -33,20 +45,26 @@ const LibraryItem* ItemLibrary::SelectedItem() const {
 
 void ItemLibrary::Refresh(std::string_view name) {
   listing_ = ListLibrary(platform_);
-  std::vector<LibraryRow> rows;
-  rows.reserve(listing_.items.size());
-  int selected = -1;
-  for (const LibraryItem& entry : listing_.items) {
-    if (!name.empty() && SameIgnoringCase(entry.name, name)) selected = int(rows.size());
-    rows.push_back(RowOf(entry));
-  }
-  window_.ShowRows(rows, selected);
+  if (order_ != LibraryOrder{}) SortItems(listing_.items, order_);
+  ShowRows(name);
   const std::string count = std::to_string(listing_.items.size());
   window_.SetStatus(listing_.unreadable == 0
                         ? FillIn(CountText, {count})
                         : FillIn(CountWithUnreadableText,
                                  {count, std::to_string(listing_.unreadable), listing_.firstUnreadable}));
   UpdateButtons();
+}
+
+// The keyboard needs a row to start from: the first when the name has none.
+void ItemLibrary::ShowRows(std::string_view name) {
+  std::vector<LibraryRow> rows;
+  rows.reserve(listing_.items.size());
+  int selected = listing_.items.empty() ? -1 : 0;
+  for (const LibraryItem& entry : listing_.items) {
+    if (!name.empty() && SameIgnoringCase(entry.name, name)) selected = int(rows.size());
+    rows.push_back(RowOf(entry));
+  }
+  window_.ShowRows(rows, selected);
 }
 
 void ItemLibrary::UpdateButtons() {
@@ -65,10 +83,21 @@ std::optional<ItemLibrary::NameChoice> ItemLibrary::AskName(std::string_view pro
                                                             std::string proposal, std::string_view current) {
   std::string name = std::move(proposal);
   for (;;) {
-    name = dialogs_.InputBox(prompt, caption, name);
-    if (name.empty() || name == current) return std::nullopt;
+    const std::optional<std::string> typed = dialogs_.InputBox(prompt, caption, name);
+    if (!typed) return std::nullopt;
+    name = *typed;
     if (const auto problem = NameProblem(name)) {
       dialogs_.MsgBox(*problem, MessageStyle::Error);
+      continue;
+    }
+    if (name == current) return std::nullopt;
+    if (platform_.PathTooLong(ItemFileName(name))) {
+      // Where the folder's own path is too long no name helps.
+      if (platform_.PathTooLong({})) {
+        dialogs_.MsgBox(FillIn(FolderPathTooLongText, {LibraryFolderName}), MessageStyle::Error);
+        return std::nullopt;
+      }
+      dialogs_.MsgBox(FillIn(NamePathTooLongText, {name}), MessageStyle::Error);
       continue;
     }
     // A new spelling of the same name renames the file onto itself.
@@ -85,7 +114,9 @@ std::optional<ItemLibrary::NameChoice> ItemLibrary::AskName(std::string_view pro
 
 bool ItemLibrary::MakeFolder() {
   if (platform_.MakeFolder()) return true;
-  dialogs_.MsgBox(FillIn(FolderNotMadeText, {LibraryFolderName}), MessageStyle::Error);
+  dialogs_.MsgBox(
+      FillIn(platform_.PathTooLong({}) ? FolderPathTooLongText : FolderNotMadeText, {LibraryFolderName}),
+      MessageStyle::Error);
   return false;
 }
 
@@ -99,15 +130,33 @@ void ItemLibrary::Store() {
     return;
   }
   const StoredItem stored{shown.item, StoredAtText(now)};
-  const auto choice = AskName(StorePrompt, StoreCaption,
-                              DefaultItemName(stored.item.kind, *stored.item[ColourField()], now), {});
-  if (!choice || !MakeFolder()) return;
-  const std::string fileName = ItemFileName(choice->name);
-  if (!platform_.WriteWhole(fileName, ItemFileText(stored))) {
-    dialogs_.MsgBox(FillIn(FileNotWrittenText, {fileName}), MessageStyle::Error);
-    return;
+  std::string proposal = DefaultItemName(stored.item.kind, *stored.item[ColourField()], now);
+  for (;;) {
+    const auto choice = AskName(StorePrompt, StoreCaption, proposal, {});
+    if (!choice || !MakeFolder() || StoreAs(*choice, stored)) return;
+    // Another program made a file of that name since the player chose it: the player decides again.
+    proposal = choice->name;
   }
-  Refresh(choice->name);
+}
+
+bool ItemLibrary::StoreAs(const NameChoice& choice, const StoredItem& item) {
+  const std::string fileName = ItemFileName(choice.name);
+  switch (platform_.WriteWhole(fileName, ItemFileText(item), choice.replace)) {
+    case Replacement::Replaced:
+      lastNamed_ = choice.name;
+      Refresh(choice.name);
+      return true;
+    case Replacement::NameTaken:
+      return false;
+    case Replacement::PathTooLong:
+      dialogs_.MsgBox(FillIn(NamePathTooLongText, {choice.name}), MessageStyle::Error);
+      return true;
+    case Replacement::NotWritten:
+    case Replacement::NoCopyName:
+      break;
+  }
+  dialogs_.MsgBox(FillIn(FileNotWrittenText, {fileName}), MessageStyle::Error);
+  return true;
 }
 
 void ItemLibrary::Apply(ApplyScope scope) {
@@ -164,6 +213,7 @@ void ItemLibrary::Rename() {
     Refresh(name);
     return;
   }
+  lastNamed_ = choice->name;
   Refresh(choice->name);
 }
 
@@ -171,13 +221,31 @@ void ItemLibrary::Delete() {
   const LibraryItem* row = SelectedItem();
   if (!row) return;
   const std::string name = row->name;
+  // The row that takes its place, or the one before the last.
+  const std::size_t index = row - listing_.items.data();
+  const std::size_t next = index + 1 < listing_.items.size() ? index + 1 : index - (index > 0);
+  const std::string nextName = next != index ? listing_.items[next].name : std::string();
   if (!dialogs_.MsgBox(FillIn(DeleteQuestion, {name}), MessageStyle::QuestionNoDefault)) return;
-  if (!platform_.Recycle(ItemFileName(name))) {
+  const std::string fileName = ItemFileName(name);
+  bool gone = false;
+  switch (platform_.Recycle(fileName)) {
+    case Recycling::Recycled:
+      gone = true;
+      break;
+    case Recycling::NoRecycleBin:
+      // A file that the bin would not take is kept unless the player says otherwise.
+      if (!dialogs_.MsgBox(FillIn(DeleteForGoodQuestion, {name}), MessageStyle::QuestionNoDefault)) return;
+      gone = platform_.DeleteForGood(fileName);
+      break;
+    case Recycling::Failed:
+      break;
+  }
+  if (!gone) {
     dialogs_.MsgBox(FillIn(NotDeletedText, {name}), MessageStyle::Error);
     Refresh(name);
     return;
   }
-  Refresh({});
+  Refresh(nextName);
 }
 
 void ItemLibrary::OpenFolder() {

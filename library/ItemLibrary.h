@@ -20,10 +20,12 @@ class ItemLibrary {
               Dialogs& dialogs)
       : platform_(platform), window_(window), form_(form), state_(state), dialogs_(dialogs) {}
 
-  // Lists the folder into the window.
-  void Open();
+  // Lists the folder into the window with the row of `rowName` selected, or else the first.
+  void Open(std::string_view rowName = {});
   // A row was selected or no row is any more.
   void SelectionChanged();
+  // A click on a column's header: the rows sorted by it, or the other way round when they already are.
+  void SortBy(LibraryColumn column);
 
   // "存入当前物品(&A)"
   void Store();
@@ -39,15 +41,19 @@ class ItemLibrary {
   // before the library would leave the focus of a window manager on neither, since it offers the focus
   // to the library while that closes. Nothing while no apply has filled the item.
   const std::optional<std::string>& AppliedNotice() const { return appliedNotice_; }
+  // The name stored or renamed last, empty when none was; for the next opening to select.
+  const std::string& LastNamed() const { return lastNamed_; }
 
  private:
   bool ShowsItem() const;
   const LibraryItem* SelectedItem() const;
-  // Lists the folder again and selects the row of `name` when there is one.
+  // Lists the folder again and selects the row of `name` when there is one, else the first.
   void Refresh(std::string_view name);
+  void ShowRows(std::string_view name);
   void UpdateButtons();
-  // Asks for a name, first proposing `proposal`, until the user gives one that a file can have and, when
-  // a file of that name is there and is not `current`, agrees to replace it; nothing on Cancel.
+  // Asks for a name, first proposing `proposal`, until the user gives one that a file can have in the
+  // folder and, when a file of that name is there and is not `current`, agrees to replace it; nothing
+  // on Cancel, or when no name can have a file in the folder.
   struct NameChoice {
     std::string name;
     bool replace = false;
@@ -55,6 +61,8 @@ class ItemLibrary {
   std::optional<NameChoice> AskName(std::string_view prompt, std::string_view caption, std::string proposal,
                                     std::string_view current);
   bool MakeFolder();
+  // Writes the item under the name chosen; false when a file of that name came meanwhile.
+  bool StoreAs(const NameChoice& choice, const StoredItem& item);
   void ShowFault(const ItemFileFault& fault, std::string_view fileName);
 
   LibraryPlatform& platform_;
@@ -63,5 +71,7 @@ class ItemLibrary {
   ItemState& state_;
   Dialogs& dialogs_;
   LibraryListing listing_;
+  LibraryOrder order_;
   std::optional<std::string> appliedNotice_;
+  std::string lastNamed_;
 };

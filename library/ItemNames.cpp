@@ -12,21 +12,31 @@ namespace {
 
 constexpr std::string_view ForbiddenCharacters = "\\/:*?\"<>|";
 
-constexpr std::array<std::string_view, 22> DeviceNames = {
-    "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
-    "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+// Windows' reserved names: the devices, and the ports with a digit or a superscript one, two or three.
+constexpr std::array<std::string_view, 6> DeviceNames = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+constexpr std::array<std::string_view, 2> PortNames = {"COM", "LPT"};
+constexpr std::array<std::string_view, 13> PortNumbers = {"0", "1", "2", "3", "4", "5", "6",
+                                                          "7", "8", "9", "¹", "²", "³"};
 
 // Characters, not bytes: each UTF-8 sequence counts once.
 int Characters(std::string_view text) {
   return int(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// Windows takes the part before the first dot, blanks after it dropped, as the device: "nul .txt" too.
+bool IsPortName(std::string_view stem) {
+  return std::any_of(PortNames.begin(), PortNames.end(), [&](std::string_view port) {
+    return stem.starts_with(port) &&
+           std::find(PortNumbers.begin(), PortNumbers.end(), stem.substr(port.size())) != PortNumbers.end();
+  });
+}
+
+// Windows takes the part before the first dot, blanks after it dropped, as the device: "nul .txt" and
+// "COM¹.~00" too.
 bool IsDeviceName(std::string_view name) {
   std::string_view stem = name.substr(0, name.find('.'));
   while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
-  return std::any_of(DeviceNames.begin(), DeviceNames.end(),
-                     [&](std::string_view device) { return SameIgnoringCase(stem, device); });
+  const std::string folded = Folded(stem);
+  return std::find(DeviceNames.begin(), DeviceNames.end(), folded) != DeviceNames.end() || IsPortName(folded);
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 inline constexpr int ItemNameMaxLength = 64;  // characters
 
 // The message for the first rule the name breaks, nothing for a good name: empty, longer than
-// ItemNameMaxLength, holding \ / : * ? " < > | or a control character, a device name such as CON or
-// NUL (with or without an extension), ending in a dot or a blank.
+// ItemNameMaxLength, holding \ / : * ? " < > | or a control character, one of Windows' reserved names
+// (CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM and LPT with 0 to 9, ¹, ² or ³) with or without an extension,
+// ending in a dot or a blank.
 std::optional<std::string_view> NameProblem(std::string_view name);
 
 // The name a store proposes: the kind, the colour and the time, "武器 金色 2026-12-25 10-30-05".

@@ -30,6 +30,8 @@ inline constexpr std::string_view CloseButtonText = "关闭";
 // The line below the list.
 inline constexpr std::string_view CountText = "共有{}件物品";
 inline constexpr std::string_view CountWithUnreadableText = "共有{}件物品,另有{}个文件无法读取,第一个是“{}”";
+// In the list while it has no rows.
+inline constexpr std::string_view EmptyListText = "读取一件物品后按“存入当前物品(&A)”";
 
 // Names.
 inline constexpr std::string_view StorePrompt = "请输入物品的名称:";
@@ -44,6 +46,10 @@ inline constexpr std::string_view TrailingDotText = "名称不能以句点或空
 inline constexpr std::string_view ReplaceQuestion = "物品库中已有“{}”,要替换它吗?";
 inline constexpr std::string_view FolderNameTakenText =
     "物品库文件夹中已有一个名为“{}”的文件夹,请换一个名称!";
+inline constexpr std::string_view NamePathTooLongText =
+    "名称“{}”加上物品库文件夹的路径太长,请换一个短一些的名称,或把修改器放到路径较短的文件夹中!";
+inline constexpr std::string_view FolderPathTooLongText =
+    "物品库文件夹“{}”的路径太长,无法在其中存放物品,请把修改器放到路径较短的文件夹中!";
 
 // Storing.
 // Follows the name of the field whose value does not convert and what is wrong with it.
@@ -88,6 +94,8 @@ inline constexpr std::string_view NewerVersionText =
 inline constexpr std::string_view NotRenamedText =
     "无法把“{}”改名为“{}”,请检查物品库文件夹是否只读,或文件是否被其他程序占用!";
 inline constexpr std::string_view DeleteQuestion = "确定要删除“{}”吗?它的文件将被移到回收站!";
+inline constexpr std::string_view DeleteForGoodQuestion =
+    "“{}”的文件不能移到回收站(它所在的磁盘没有回收站,或回收站放不下它),删除后将无法恢复!确定要永久删除它吗?";
 inline constexpr std::string_view NotDeletedText = "无法删除“{}”,请检查它是否被其他程序占用!";
 
 // Sharing an item as a text: the entries of the window's menus, and what copying and pasting tell.

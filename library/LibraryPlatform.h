@@ -6,12 +6,20 @@
 #include <string_view>
 #include <vector>
 
+#include "base/FileCopies.h"
+
 // One entry of the library's folder, by its file name (with its extension), as the folder's listing
 // gives it.
 struct LibraryEntry {
   std::string fileName;
   std::uint64_t size = 0;
   bool folder = false;
+};
+
+enum class Recycling {
+  Recycled,      // the file is in the Recycle Bin
+  NoRecycleBin,  // the bin would not take it, so that the system would delete it for good; it stays
+  Failed,        // it could not be sent there (held by another program, gone); it stays
 };
 
 struct LocalTime {
@@ -35,14 +43,22 @@ class LibraryPlatform {
   virtual std::optional<std::vector<std::string>> ReadSection(std::string_view fileName,
                                                               std::string_view section) = 0;
 
+  // Whether the path of that file in the folder, or of the folder itself for an empty name, passes
+  // what the system's file functions take.
+  virtual bool PathTooLong(std::string_view fileName) = 0;
   // Makes the folder when it is missing; false when it cannot be made or a file has its name.
   virtual bool MakeFolder() = 0;
-  // Replaces the file's contents with `text`, whole or not at all: false leaves the file as it was.
-  virtual bool WriteWhole(std::string_view fileName, std::string_view text) = 0;
-  // Renames a file; `replace` lets it take the place of a file of the new name. False leaves both.
+  // Writes `text` as the file's whole contents, whole or not at all: anything but Replaced leaves the
+  // folder as it was. `replace` lets it take the place of a file of that name; without it a file that
+  // another program has made there meanwhile stays, and NameTaken comes back.
+  virtual Replacement WriteWhole(std::string_view fileName, std::string_view text, bool replace) = 0;
+  // Renames a file; `replace` lets it take the place of a file of the new name, and a new spelling of the
+  // same name renames it too. False leaves both.
   virtual bool Rename(std::string_view from, std::string_view to, bool replace) = 0;
-  // Sends the file to the Recycle Bin where the system has one; true once it has left the folder.
-  virtual bool Recycle(std::string_view fileName) = 0;
+  // Sends the file to the Recycle Bin, never deleting it for good.
+  virtual Recycling Recycle(std::string_view fileName) = 0;
+  // Deletes the file for good; true once it has left the folder.
+  virtual bool DeleteForGood(std::string_view fileName) = 0;
   // Opens the folder in Explorer.
   virtual void OpenFolder() = 0;
 

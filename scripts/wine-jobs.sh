@@ -26,11 +26,15 @@ wine_job() {
     export VEXMORA_OPENED_LOG="$log.opened"
     export PATH="$VEXMORA_ROOT/tests/e2e/browser:$PATH"
     "$jobs_here/wine-prefix.sh" || exit 1
+    # Wine's Recycle Bin is $XDG_DATA_HOME/Trash: an empty one of the job's own, so that the tests'
+    # deletes stay apart from the user's and a bin is there to take them.
+    export XDG_DATA_HOME="$WINEPREFIX/xdg-data"
+    rm -rf "$XDG_DATA_HOME" && mkdir -p "$XDG_DATA_HOME"
     . "$jobs_here/wine-session.sh"
-    session_start headless || exit 1
+    # Wine stacks and activates the windows itself, as Windows does. Left to a window manager, its rules
+    # against focus stealing now and then put a new message box below its owner, out of sight.
+    session_start headless unmanaged || exit 1
     trap session_stop EXIT
-    # Wine stacks and activates the windows itself, as Windows does. Left to the window manager, its
-    # rules against focus stealing now and then put a new message box below its owner, out of sight.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
     "$@" </dev/null
   ) >"$log" 2>&1

@@ -1,5 +1,7 @@
 # Sourced by the run scripts: a display, a window manager and one persistent Wine server.
-# session_start [headless]: uses $DISPLAY unless it is empty or "headless" is asked for.
+# session_start [headless [unmanaged]]: uses $DISPLAY unless it is empty or "headless" is asked for; a
+#   headless display gets openbox, except for "unmanaged", where Wine places and activates the windows
+#   itself and a window manager would only take the focus from them.
 # session_stop: ends what session_start began.
 
 session_pids=()
@@ -20,9 +22,14 @@ session_start() {
     rm -f "$number_file"
     [ -n "$n" ] || { echo "session: Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$n"
-    # Without a window manager Wine draws no caption and hiding a window costs seconds.
-    openbox --sm-disable </dev/null >/dev/null 2>&1 &
-    session_pids+=($!)
+    # Without a window manager Wine draws no caption for a window it leaves to one, and hiding such a
+    # window costs seconds. Where Wine manages the windows itself, openbox still watches the focus: when
+    # it falls back to the root as a box closes, openbox gives it to a window of its own, now and then
+    # after Wine has given it to the box's owner, which then has no keyboard.
+    if [ "${2:-}" != unmanaged ]; then
+      openbox --sm-disable </dev/null >/dev/null 2>&1 &
+      session_pids+=($!)
+    fi
     VEXMORA_HEADLESS=1
   fi
   # Wine's services inherit the stdio of the first program of a server: keep them off our pipes.

@@ -67,6 +67,7 @@ void cmdModSave_Click(FormControls& form, Dialogs& dialogs, ZuvOzuIni& objIni, c
       dialogs.MsgBox(SaveDoneMessage, MessageStyle::Information);
       return;
     case Replacement::NotWritten:
+    case Replacement::NameTaken:  // only a new file's write meets it
       dialogs.MsgBox(FileNotWrittenMessage, MessageStyle::Error);
       return;
     case Replacement::PathTooLong:

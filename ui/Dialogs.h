@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,7 @@ class Dialogs {
 
   // True for Yes; boxes with only OK return true too.
   virtual bool MsgBox(std::string_view text, MessageStyle style, std::string_view title = AppTitle) = 0;
-  // The typed text on OK, the empty text on Cancel.
-  virtual std::string InputBox(std::string_view prompt, std::string_view caption,
-                               std::string_view defaultText) = 0;
+  // The typed text on OK, empty as it may be; nothing on Cancel.
+  virtual std::optional<std::string> InputBox(std::string_view prompt, std::string_view caption,
+                                              std::string_view defaultText) = 0;
 };

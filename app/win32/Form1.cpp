@@ -7,6 +7,7 @@
 #include "app/form/Layout.h"
 #include "app/form/Settings.h"
 #include "app/form/StoredControls.h"
+#include "app/win32/ExeDirectory.h"
 #include "app/win32/FormFrame.h"
 #include "app/win32/LibraryDialog.h"
 #include "app/win32/LocalClock.h"

@@ -1,14 +1,12 @@
 #include "app/win32/ForumLink.h"
 
 #include "app/form/ForumAddress.h"
+#include "app/win32/ShellFunctions.h"
 #include "app/win32/WideText.h"
 
 namespace {
 
 constexpr COLORREF LinkColour = RGB(255, 0, 0);
-
-using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, const wchar_t*, const wchar_t*, const wchar_t*,
-                                                const wchar_t*, int);
 
 }  // namespace
 
@@ -32,12 +30,4 @@ std::optional<LRESULT> ForumLink::Handle(UINT message, WPARAM wParam, LPARAM lPa
   return std::nullopt;
 }
 
-// The shell comes with many libraries of its own and most runs never open the forum, so it is loaded at
-// the first click rather than with the program; it stays loaded, as the shell expects.
-void ForumLink::Open(HWND owner) const {
-  HMODULE shell = LoadLibraryW(L"shell32.dll");
-  if (!shell) return;
-  const auto open =
-      reinterpret_cast<ShellExecuteFunction>(reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteW")));
-  if (open) open(owner, L"open", Wide(ShellUrl(ForumAddress)).c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
-}
+void ForumLink::Open(HWND owner) const { ShellOpen(owner, Wide(ShellUrl(ForumAddress)), SW_SHOWMAXIMIZED); }

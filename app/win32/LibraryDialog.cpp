@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/form/Layout.h"
-#include "app/win32/BareDialog.h"
 #include "app/win32/CommonControls.h"
+#include "app/win32/ExeDirectory.h"
 #include "app/win32/LibraryFolder.h"
+#include "app/win32/ModalDialog.h"
+#include "app/win32/ScopedGdi.h"
 #include "app/win32/WideText.h"
 #include "app/win32/Win32Dialogs.h"
 #include "app/win32/Win32Metrics.h"
@@ -32,9 +34,8 @@ constexpr int ButtonLeft = 6540, ButtonWidth = 1740, ButtonHeight = 375;
 constexpr DWORD Button = BS_PUSHBUTTON | WS_TABSTOP;
 constexpr std::array<Part, 10> Parts = {{
     {{IDC_LIBRARY_LABEL, L"STATIC", SS_LEFT, 0, 120, 120, 3000, 240}, ListLabelText},
-    {{IDC_LIBRARY_LIST, WC_LISTVIEWW,
-      LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_TABSTOP, WS_EX_CLIENTEDGE, 120,
-      390, 6300, 4020},
+    {{IDC_LIBRARY_LIST, WC_LISTVIEWW, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP,
+      WS_EX_CLIENTEDGE, 120, 390, 6300, 4020},
      ""},
     {{IDC_LIBRARY_STORE, L"BUTTON", Button, 0, ButtonLeft, 390, ButtonWidth, ButtonHeight}, StoreButtonText},
     {{IDOK, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, ButtonLeft, 825, ButtonWidth, ButtonHeight},
@@ -55,16 +56,18 @@ struct Column {
   std::string_view title;
   int width;  // twips
 };
+// In the order of LibraryColumn.
 constexpr std::array<Column, 4> Columns = {
     {{NameColumn, 2460}, {KindColumn, 720}, {ColourColumn, 720}, {StoredAtColumn, 2040}}};
+// The hint of an empty list stands this far below its header, in twips.
+constexpr int EmptyHintDrop = 240;
 
 constexpr int ButtonIds[int(LibraryButton::Count)] = {
     IDC_LIBRARY_STORE, IDOK, IDC_LIBRARY_ATTRS, IDC_LIBRARY_RENAME, IDC_LIBRARY_DELETE, IDC_LIBRARY_FOLDER};
 
 std::wstring LibraryPath() {
-  std::wstring path(32768, L'\0');
-  path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
-  return path.substr(0, path.find_last_of(L'\\') + 1) + Wide(LibraryFolderName);
+  const std::string folder = ExeDirectory();
+  return Wide(folder + (folder.ends_with('\\') ? "" : "\\") + std::string(LibraryFolderName));
 }
 
 // List views are asked for once, before the first of them.
@@ -113,6 +116,18 @@ class Win32LibraryWindow : public LibraryWindow {
     InvalidateRect(list_, nullptr, TRUE);
     filling_ = false;
   }
+  // The marks are drawn by comctl32 6, which XP has too; an older one keeps the bits and draws none.
+  void ShowSort(LibraryColumn column, bool descending) override {
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0));
+    for (int index = 0; index < int(Columns.size()); ++index) {
+      HDITEMW item{};
+      item.mask = HDI_FORMAT;
+      SendMessageW(header, HDM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
+      item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+      if (index == int(column)) item.fmt |= descending ? HDF_SORTDOWN : HDF_SORTUP;
+      SendMessageW(header, HDM_SETITEMW, index, reinterpret_cast<LPARAM>(&item));
+    }
+  }
   int Selected() const override {
     return int(SendMessageW(list_, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
   }
@@ -133,113 +148,119 @@ class Win32LibraryWindow : public LibraryWindow {
   bool filling_ = false;
 };
 
-// What one showing of the library holds, from its start to its end.
-struct LibrarySession {
-  LibrarySession(FormControls& controls, ItemState& state)
-      : library(folder, window, controls, state, boxes) {}
+// The name stored or renamed last in this run, whose row the library selects when it opens again.
+std::string lastNamed;
 
-  LibraryFolder folder{LibraryPath()};
-  Win32LibraryWindow window;
-  Win32Dialogs boxes;
-  ItemLibrary library;
-  DWORD error = 0;  // why a part of the window could not be made
-};
+// One showing of the library, from its start to its end.
+class LibraryDialog : public ModalDialog {
+ public:
+  LibraryDialog(FormControls& controls, ItemState& state)
+      : ModalDialog(Wide(LibraryTitle), DialogWidth, DialogHeight),
+        library_(folder_, window_, controls, state, boxes_) {}
 
-bool LayOut(HWND dialog, LibrarySession& session) {
-  const int dpi = SystemDpi();
-  SetWindowTextW(dialog, Wide(LibraryTitle).c_str());
-  for (const Part& part : Parts)
-    if (!AddDialogPart(dialog, part.place, Wide(part.text), dpi)) return false;
-  session.window.Attach(dialog);
-  HWND list = session.window.List();
-  SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-  for (int column = 0; column < int(Columns.size()); ++column) {
-    const std::wstring title = Wide(Columns[column].title);
-    LVCOLUMNW header{};
-    header.mask = LVCF_TEXT | LVCF_WIDTH;
-    header.pszText = const_cast<wchar_t*>(title.c_str());
-    header.cx = Pixels(Columns[column].width, dpi);
-    if (SendMessageW(list, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&header)) < 0) return false;
-  }
-  // Centred on the main window, with the client area of the layout.
-  const SIZE frame = DialogFrame(dialog, DialogWidth, DialogHeight, dpi);
-  RECT owner{};
-  GetWindowRect(GetWindow(dialog, GW_OWNER), &owner);
-  SetWindowPos(dialog, nullptr, (owner.left + owner.right - frame.cx) / 2,
-               (owner.top + owner.bottom - frame.cy) / 2, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  return true;
-}
+  const std::optional<std::string>& AppliedNotice() const { return library_.AppliedNotice(); }
+  const std::string& LastNamed() const { return library_.LastNamed(); }
 
-void Command(HWND dialog, LibrarySession& session, int id) {
-  ItemLibrary& library = session.library;
-  switch (id) {
-    case IDOK:
-      return library.Apply(ApplyScope::WholeItem);
-    case IDC_LIBRARY_ATTRS:
-      return library.Apply(ApplyScope::AttrsOnly);
-    case IDC_LIBRARY_STORE:
-      return library.Store();
-    case IDC_LIBRARY_RENAME:
-      return library.Rename();
-    case IDC_LIBRARY_DELETE:
-      return library.Delete();
-    case IDC_LIBRARY_FOLDER:
-      return library.OpenFolder();
-    case IDCANCEL:
-      EndDialog(dialog, IDCANCEL);
-      return;
-  }
-}
-
-void Notify(LibrarySession& session, const NMHDR& header) {
-  if (header.idFrom != IDC_LIBRARY_LIST) return;
-  if (header.code == LVN_ITEMCHANGED && !session.window.Filling() &&
-      (reinterpret_cast<const NMLISTVIEW&>(header).uChanged & LVIF_STATE))
-    session.library.SelectionChanged();
-  else if (header.code == NM_DBLCLK && reinterpret_cast<const NMITEMACTIVATE&>(header).iItem >= 0)
-    session.library.Apply(ApplyScope::WholeItem);
-}
-
-INT_PTR CALLBACK LibraryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* session = reinterpret_cast<LibrarySession*>(GetWindowLongPtrW(dialog, DWLP_USER));
-  switch (message) {
-    case WM_INITDIALOG: {
-      SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      session = reinterpret_cast<LibrarySession*>(lParam);
-      session->boxes.SetOwner(dialog);
-      session->folder.SetOwner(dialog);
-      if (!LayOut(dialog, *session)) {
-        session->error = GetLastError();
-        EndDialog(dialog, -1);
-        return FALSE;
+ private:
+  bool Create() override {
+    boxes_.SetOwner(Window(), BoxPlace::CentredOverTheOwner);
+    folder_.SetOwner(Window());
+    for (const Part& part : Parts)
+      if (!Add(part.place, Wide(part.text))) return false;
+    window_.Attach(Window());
+    HWND list = window_.List();
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    for (int column = 0; column < int(Columns.size()); ++column) {
+      const std::wstring title = Wide(Columns[column].title);
+      LVCOLUMNW header{};
+      header.mask = LVCF_TEXT | LVCF_WIDTH;
+      header.pszText = const_cast<wchar_t*>(title.c_str());
+      header.cx = Pixels(Columns[column].width, Dpi());
+      if (SendMessageW(list, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&header)) < 0) {
+        Failed();
+        return false;
       }
-      session->library.Open();
-      SetFocus(session->window.List());
-      return FALSE;
     }
-    case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED) Command(dialog, *session, LOWORD(wParam));
-      return TRUE;
-    case WM_NOTIFY:
-      Notify(*session, *reinterpret_cast<const NMHDR*>(lParam));
-      return TRUE;
+    return true;
   }
-  return FALSE;
-}
+  void Start() override {
+    library_.Open(lastNamed);
+    SetFocus(window_.List());
+  }
+  void Command(int id, int code) override {
+    if (code != BN_CLICKED) return;
+    switch (id) {
+      case IDOK:
+        return library_.Apply(ApplyScope::WholeItem);
+      case IDC_LIBRARY_ATTRS:
+        return library_.Apply(ApplyScope::AttrsOnly);
+      case IDC_LIBRARY_STORE:
+        return library_.Store();
+      case IDC_LIBRARY_RENAME:
+        return library_.Rename();
+      case IDC_LIBRARY_DELETE:
+        return library_.Delete();
+      case IDC_LIBRARY_FOLDER:
+        return library_.OpenFolder();
+      case IDCANCEL:
+        return End(IDCANCEL);
+    }
+  }
+  std::optional<LRESULT> Notify(const NMHDR& header) override {
+    if (header.idFrom != IDC_LIBRARY_LIST) return std::nullopt;
+    switch (header.code) {
+      case LVN_ITEMCHANGED:
+        if (!window_.Filling() && (reinterpret_cast<const NMLISTVIEW&>(header).uChanged & LVIF_STATE))
+          library_.SelectionChanged();
+        break;
+      case NM_DBLCLK:
+        if (reinterpret_cast<const NMITEMACTIVATE&>(header).iItem >= 0) library_.Apply(ApplyScope::WholeItem);
+        break;
+      case LVN_COLUMNCLICK:
+        library_.SortBy(LibraryColumn(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem));
+        break;
+      case NM_CUSTOMDRAW:
+        return DrawEmptyHint(reinterpret_cast<const NMLVCUSTOMDRAW&>(header).nmcd);
+    }
+    return std::nullopt;
+  }
+
+  // A list without rows says, below its header, what fills it.
+  LRESULT DrawEmptyHint(const NMCUSTOMDRAW& draw) const {
+    HWND list = window_.List();
+    if (SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) > 0) return CDRF_DODEFAULT;
+    if (draw.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYPOSTPAINT;
+    if (draw.dwDrawStage != CDDS_POSTPAINT) return CDRF_DODEFAULT;
+    RECT area{}, header{};
+    GetClientRect(list, &area);
+    GetWindowRect(reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0)), &header);
+    area.top += header.bottom - header.top + Pixels(EmptyHintDrop, Dpi());
+    const SelectedObject font(draw.hdc, FormFont());
+    SetBkMode(draw.hdc, TRANSPARENT);
+    SetTextColor(draw.hdc, GetSysColor(COLOR_GRAYTEXT));
+    const std::wstring hint = Wide(EmptyListText);
+    DrawTextW(draw.hdc, hint.c_str(), int(hint.size()), &area, DT_CENTER | DT_WORDBREAK);
+    return CDRF_DODEFAULT;
+  }
+
+  Win32Files files_;
+  LibraryFolder folder_{LibraryPath(), files_};
+  Win32LibraryWindow window_;
+  Win32Dialogs boxes_;
+  ItemLibrary library_;
+};
 
 }  // namespace
 
 bool ShowItemLibrary(HWND form, FormControls& controls, ItemState& state) {
   InitListViews();
-  LibrarySession session(controls, state);
-  static const BareDialog box;
-  const INT_PTR answer =
-      DialogBoxIndirectParamW(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE)),
-                              &box.dialog, form, LibraryProc, reinterpret_cast<LPARAM>(&session));
+  LibraryDialog library(controls, state);
+  const INT_PTR answer = library.Show(form);
   Win32Dialogs boxes;
   boxes.SetOwner(form);
-  if (answer == -1) boxes.ShowFailure(LibraryFailedText, session.error ? session.error : GetLastError());
-  const std::optional<std::string>& notice = session.library.AppliedNotice();
+  if (answer == -1) boxes.ShowFailure(LibraryFailedText, library.Error());
+  if (!library.LastNamed().empty()) lastNamed = library.LastNamed();
+  const std::optional<std::string>& notice = library.AppliedNotice();
   if (notice) boxes.MsgBox(*notice, MessageStyle::Information);
   return notice.has_value();
 }

@@ -1,18 +1,14 @@
 #include "app/win32/LibraryFolder.h"
 
-#include <shellapi.h>
-
 #include "app/win32/LocalClock.h"
+#include "app/win32/ShellFunctions.h"
 #include "app/win32/WideText.h"
 #include "app/win32/Win32Handles.h"
+#include "base/CaseFolding.h"
 #include "base/FileCopies.h"
 #include "library/ItemFile.h"
 
 namespace {
-
-using FileOperationFunction = int(WINAPI*)(SHFILEOPSTRUCTW*);
-using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, const wchar_t*, const wchar_t*, const wchar_t*,
-                                                const wchar_t*, int);
 
 // Names sort as on a Simplified Chinese system, Han characters by their reading, whatever the user's own
 // locale.
@@ -20,11 +16,10 @@ const LCID ChineseSort = MAKELCID(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPL
 
 constexpr wchar_t ByteOrderMark = 0xFEFF;
 
-// The shell stays loaded once loaded, as it expects.
-void* ShellProcedure(const char* name) {
-  HMODULE shell = LoadLibraryW(L"shell32.dll");
-  return shell ? reinterpret_cast<void*>(GetProcAddress(shell, name)) : nullptr;
-}
+// CreateDirectoryW takes a folder's path of up to MAX_PATH - 12 characters, the file functions a file's of
+// up to MAX_PATH - 1.
+constexpr std::size_t LongestFolderPath = MAX_PATH - 13;
+constexpr std::size_t LongestFilePath = MAX_PATH - 1;
 
 std::uint64_t SizeOf(DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; }
 
@@ -77,42 +72,82 @@ std::optional<std::vector<std::string>> LibraryFolder::ReadSection(std::string_v
   return lines;
 }
 
+bool LibraryFolder::PathTooLong(std::string_view fileName) {
+  return folder_.size() > LongestFolderPath ||
+         (!fileName.empty() && PathOf(fileName).size() > LongestFilePath);
+}
+
 bool LibraryFolder::MakeFolder() {
   if (CreateDirectoryW(folder_.c_str(), nullptr)) return true;
   const DWORD attributes = GetFileAttributesW(folder_.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool LibraryFolder::WriteWhole(std::string_view fileName, std::string_view text) {
+Replacement LibraryFolder::WriteWhole(std::string_view fileName, std::string_view text, bool replace) {
   const std::wstring wide = ByteOrderMark + Wide(text);
   const auto fill = [&](const std::string& copy) {
     return files_.Write(copy, {reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t)});
   };
-  return ReplaceWhole(files_, Utf8(PathOf(fileName)), fill) == Replacement::Replaced;
+  const std::string path = Utf8(PathOf(fileName));
+  return replace ? ReplaceWhole(files_, path, fill) : CreateWhole(files_, path, fill);
 }
 
 bool LibraryFolder::Rename(std::string_view from, std::string_view to, bool replace) {
-  const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
-  return MoveFileExW(PathOf(from).c_str(), PathOf(to).c_str(), flags);
+  const std::string source = Utf8(PathOf(from));
+  const std::string target = Utf8(PathOf(to));
+  if (!SameIgnoringCase(from, to))
+    return replace ? files_.MoveOver(source, target) : files_.MoveToNew(source, target) == Creation::Created;
+  // A new spelling of the same name: moved onto itself, a file can keep its old spelling (Wine keeps it),
+  // so it goes by a name of its own beside it, claimed as a copy's is.
+  const ClaimedCopy step = ClaimCopy(files_, source);
+  if (step.outcome != Creation::Created) return false;
+  if (!files_.MoveOver(source, step.path)) {
+    files_.Remove(step.path);
+    return false;
+  }
+  if (files_.MoveToNew(step.path, target) == Creation::Created) return true;
+  files_.MoveToNew(step.path, source);  // back to its old spelling
+  return false;
 }
 
-bool LibraryFolder::Recycle(std::string_view fileName) {
-  const auto operate = reinterpret_cast<FileOperationFunction>(ShellProcedure("SHFileOperationW"));
-  if (!operate) return false;
-  const std::wstring from = PathOf(fileName) + L'\0';  // a list of paths, ended by an empty one
+// The shell deletes for good, without a word, a file that the bin does not take (a drive without a bin, a
+// file too large for it, a bin switched off): a copy beside it keeps the file until the bin is seen to
+// hold one item more, and takes its place again when it does not.
+Recycling LibraryFolder::Recycle(std::string_view fileName) {
+  const std::wstring path = PathOf(fileName);
+  const std::optional<std::int64_t> before = RecycleBinItems(path);
+  if (!before) return Recycling::NoRecycleBin;
+  const ClaimedCopy kept = ClaimCopy(files_, Utf8(path));
+  if (kept.outcome != Creation::Created) return Recycling::Failed;
+  if (!files_.Copy(Utf8(path), kept.path)) {
+    files_.Remove(kept.path);
+    return Recycling::Failed;
+  }
+  const std::wstring from = path + L'\0';  // a list of paths, ended by an empty one
   SHFILEOPSTRUCTW operation{};
   operation.hwnd = owner_;
   operation.wFunc = FO_DELETE;
   operation.pFrom = from.c_str();
   operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-  return operate(&operation) == 0 && !operation.fAnyOperationsAborted &&
-         GetFileAttributesW(PathOf(fileName).c_str()) == INVALID_FILE_ATTRIBUTES;
+  // Where the file is tells more than what the shell answers.
+  ShellFileOperation(operation);
+  const std::string file = Utf8(path);
+  const bool left = files_.Exists(file);
+  const std::optional<std::int64_t> after = RecycleBinItems(path);
+  if (left || (after && *after > *before)) {
+    files_.Remove(kept.path);
+    return left ? Recycling::Failed : Recycling::Recycled;
+  }
+  return files_.MoveToNew(kept.path, file) == Creation::Created ? Recycling::NoRecycleBin : Recycling::Failed;
 }
 
-void LibraryFolder::OpenFolder() {
-  const auto open = reinterpret_cast<ShellExecuteFunction>(ShellProcedure("ShellExecuteW"));
-  if (open) open(owner_, L"open", folder_.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+bool LibraryFolder::DeleteForGood(std::string_view fileName) {
+  const std::string path = Utf8(PathOf(fileName));
+  files_.Remove(path);
+  return !files_.Exists(path);
 }
+
+void LibraryFolder::OpenFolder() { ShellOpen(owner_, folder_, SW_SHOWNORMAL); }
 
 LocalTime LibraryFolder::Now() { return LocalNow(); }
 

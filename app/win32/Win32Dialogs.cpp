@@ -5,9 +5,9 @@
 
 #include "app/form/FormTexts.h"
 #include "app/form/Layout.h"
-#include "app/win32/BareDialog.h"
+#include "app/win32/ModalDialog.h"
 #include "app/win32/WideText.h"
-#include "app/win32/Win32Metrics.h"
+#include "base/UniqueHandle.h"
 
 namespace {
 
@@ -34,77 +34,85 @@ constexpr DialogPart OkPart = {IDOK, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0
 constexpr DialogPart CancelPart = {IDCANCEL, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, 3660, 600, 960, 345};
 constexpr DialogPart EditPart = {
     InputBoxEditId, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 180, 1260, 4440, 300};
-// The box's upper-left corner lies this far below the main window's top edge.
+// Below the main window the box's upper-left corner lies this far below the owner's top edge.
 constexpr int InputBoxDrop = 500;
 
-struct InputRequest {
-  HWND owner;
-  std::wstring prompt, caption, defaultText;
-  std::wstring typed;
-  DWORD error = 0;  // why a part of the box could not be created
+class InputBoxDialog : public ModalDialog {
+ public:
+  InputBoxDialog(std::string_view prompt, std::string_view caption, std::string_view defaultText,
+                 BoxPlace place)
+      : ModalDialog(Wide(caption), InputBoxWidth, InputBoxHeight),
+        prompt_(Wide(prompt)),
+        defaultText_(Wide(defaultText)),
+        place_(place) {}
+
+  const std::wstring& Typed() const { return typed_; }
+
+ private:
+  bool Create() override {
+    return Add(PromptPart, prompt_) && Add(OkPart, Wide(InputBoxOk)) &&
+           Add(CancelPart, Wide(InputBoxCancel)) && Add(EditPart, defaultText_);
+  }
+  POINT Place(const RECT& owner, SIZE frame) const override {
+    if (place_ == BoxPlace::CentredOverTheOwner) return CentredOver(owner, frame);
+    return {owner.left, owner.top + Pixels(InputBoxDrop, Dpi())};
+  }
+  void Start() override {
+    HWND edit = GetDlgItem(Window(), InputBoxEditId);
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+  }
+  void Command(int id, int) override {
+    if (id == IDOK) typed_ = WideWindowText(GetDlgItem(Window(), InputBoxEditId));
+    if (id == IDOK || id == IDCANCEL) End(id);
+  }
+
+  std::wstring prompt_, defaultText_, typed_;
+  BoxPlace place_;
 };
 
-// False, with the system's reason in request.error, when a part cannot be created.
-bool LayOut(HWND box, InputRequest& request) {
-  const int dpi = SystemDpi();
-  SetWindowTextW(box, request.caption.c_str());
-  if (!AddDialogPart(box, PromptPart, request.prompt, dpi) ||
-      !AddDialogPart(box, OkPart, Wide(InputBoxOk), dpi) ||
-      !AddDialogPart(box, CancelPart, Wide(InputBoxCancel), dpi) ||
-      !AddDialogPart(box, EditPart, request.defaultText, dpi)) {
-    request.error = GetLastError();
-    return false;
-  }
-  const SIZE frame = DialogFrame(box, InputBoxWidth, InputBoxHeight, dpi);
-  RECT owner{};
-  GetWindowRect(request.owner, &owner);
-  SetWindowPos(box, nullptr, owner.left, owner.top + Pixels(InputBoxDrop, dpi), frame.cx, frame.cy,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  return true;
-}
+// The system places a message box itself; a hook on this thread's windows moves it over its owner as it
+// is first activated, before it is drawn.
+struct HookKind {
+  using Handle = HHOOK;
+  static Handle Empty() { return nullptr; }
+  static void Close(Handle hook) { UnhookWindowsHookEx(hook); }
+};
+HWND centreOver = nullptr;  // while a message box is to be centred: its owner
 
-INT_PTR CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* request = reinterpret_cast<InputRequest*>(GetWindowLongPtrW(box, DWLP_USER));
-  switch (message) {
-    case WM_INITDIALOG: {
-      SetWindowLongPtrW(box, DWLP_USER, lParam);
-      if (!LayOut(box, *reinterpret_cast<InputRequest*>(lParam))) {
-        EndDialog(box, -1);
-        return FALSE;
-      }
-      HWND edit = GetDlgItem(box, InputBoxEditId);
-      SetFocus(edit);
-      SendMessageW(edit, EM_SETSEL, 0, -1);
-      return FALSE;
-    }
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) {
-        request->typed = WideWindowText(GetDlgItem(box, InputBoxEditId));
-        EndDialog(box, IDOK);
-      } else if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(box, IDCANCEL);
-      }
-      return TRUE;
+LRESULT CALLBACK CentreOnActivation(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE && centreOver) {
+    HWND box = reinterpret_cast<HWND>(wParam);
+    RECT owner{}, frame{};
+    GetWindowRect(centreOver, &owner);
+    GetWindowRect(box, &frame);
+    const POINT corner = CentredOver(owner, {frame.right - frame.left, frame.bottom - frame.top});
+    SetWindowPos(box, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    centreOver = nullptr;
   }
-  return FALSE;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 }  // namespace
 
 bool Win32Dialogs::MsgBox(std::string_view text, MessageStyle style, std::string_view title) {
+  UniqueHandle<HookKind> hook;
+  if (place_ == BoxPlace::CentredOverTheOwner && owner_) {
+    hook.Reset(SetWindowsHookExW(WH_CBT, CentreOnActivation, nullptr, GetCurrentThreadId()));
+    centreOver = owner_;
+  }
   const int answer = MessageBoxW(owner_, Wide(text).c_str(), Wide(title).c_str(), MessageBoxStyle(style));
+  centreOver = nullptr;
   return answer == IDOK || answer == IDYES;
 }
 
-std::string Win32Dialogs::InputBox(std::string_view prompt, std::string_view caption,
-                                   std::string_view defaultText) {
-  InputRequest request{owner_, Wide(prompt), Wide(caption), Wide(defaultText), {}};
-  static const BareDialog box;
-  const INT_PTR answer =
-      DialogBoxIndirectParamW(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner_, GWLP_HINSTANCE)),
-                              &box.dialog, owner_, InputBoxProc, reinterpret_cast<LPARAM>(&request));
-  if (answer == -1) ShowFailure(InputBoxFailedText, request.error ? request.error : GetLastError());
-  return answer == IDOK ? Utf8(request.typed) : std::string();
+std::optional<std::string> Win32Dialogs::InputBox(std::string_view prompt, std::string_view caption,
+                                                  std::string_view defaultText) {
+  InputBoxDialog box(prompt, caption, defaultText, place_);
+  const INT_PTR answer = box.Show(owner_);
+  if (answer == -1) ShowFailure(InputBoxFailedText, box.Error());
+  if (answer != IDOK) return std::nullopt;
+  return Utf8(box.Typed());
 }
 
 void Win32Dialogs::ShowFailure(std::string_view what, DWORD error) {

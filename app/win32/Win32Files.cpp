@@ -5,6 +5,26 @@
 #include "app/win32/WideText.h"
 #include "app/win32/Win32Handles.h"
 
+namespace {
+
+// A file that another program has open for a moment (another editor copying it for a save of its own, a
+// virus scanner) cannot be moved or replaced meanwhile, so a refused move is tried again for a while.
+// The move's error when it gives up, 0 once it is made.
+DWORD Move(std::string_view from, std::string_view to, DWORD flags) {
+  constexpr int Tries = 25;
+  constexpr DWORD PauseMilliseconds = 20;
+  const std::wstring source = Wide(from);
+  const std::wstring target = Wide(to);
+  for (int tried = 1;; ++tried) {
+    if (MoveFileExW(source.c_str(), target.c_str(), flags | MOVEFILE_WRITE_THROUGH)) return 0;
+    const DWORD error = GetLastError();
+    if (tried == Tries || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) return error;
+    Sleep(PauseMilliseconds);
+  }
+}
+
+}  // namespace
+
 // Opened as a reader that lets every other program go on with the file: only a holder that shares it
 // with no reader, or missing rights, stop the open.
 bool Win32Files::Unreadable(std::string_view path) {
@@ -43,21 +63,21 @@ bool Win32Files::Flush(std::string_view path) {
   return file.Valid() && FlushFileBuffers(file) != 0;
 }
 
-// On one disk the move only renames: the file at `to` is replaced by the other in one step. A file that
-// another program has open for a moment (another editor copying it for a save of its own, a virus
-// scanner) cannot be replaced meanwhile, so a refused move is tried again for a while.
+// On one disk the move only renames: the file at `to` is replaced by the other in one step.
 bool Win32Files::MoveOver(std::string_view from, std::string_view to) {
-  constexpr int Tries = 25;
-  constexpr DWORD PauseMilliseconds = 20;
-  const std::wstring source = Wide(from);
-  const std::wstring target = Wide(to);
-  for (int tried = 1;; ++tried) {
-    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-      return true;
-    const DWORD error = GetLastError();
-    if (tried == Tries || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) return false;
-    Sleep(PauseMilliseconds);
+  return Move(from, to, MOVEFILE_REPLACE_EXISTING) == 0;
+}
+
+// Without MOVEFILE_REPLACE_EXISTING the system refuses the move, in the same step, when the name is taken.
+Creation Win32Files::MoveToNew(std::string_view from, std::string_view to) {
+  switch (Move(from, to, 0)) {
+    case 0:
+      return Creation::Created;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+      return Creation::Taken;
   }
+  return Creation::Failed;
 }
 
 // A copy of a read-only file is read-only too, and DeleteFile leaves such a file in place.

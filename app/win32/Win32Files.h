@@ -15,6 +15,7 @@ class Win32Files : public FileOperations {
   bool Copy(std::string_view from, std::string_view to) override;
   bool Flush(std::string_view path) override;
   bool MoveOver(std::string_view from, std::string_view to) override;
+  Creation MoveToNew(std::string_view from, std::string_view to) override;
   void Remove(std::string_view path) override;
 
   // Writes `bytes` as the whole contents of the file that is at the path, empty as CreateNew made it.

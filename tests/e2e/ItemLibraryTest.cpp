@@ -5,19 +5,28 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/win32/LibraryFolder.h"
 #include "app/win32/WideText.h"
 #include "app/win32/Win32Dialogs.h"
+#include "app/win32/Win32Files.h"
+#include "app/win32/Win32Metrics.h"
 #include "base/MessageText.h"
 #include "e2e/Steps.h"
 #include "item/ItemMessages.h"
+#include "library/ItemFile.h"
 #include "library/LibraryMessages.h"
 #include "resources/resource.h"
 #include "support/Programs.h"
+#include "support/RemoteListView.h"
 
 namespace {
 
@@ -33,11 +42,41 @@ std::vector<ScenarioItem> Items() {
   return items;
 }
 
+POINT Middle(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+
+// Puts an item into the library beside the editor, as a friend's file put there would be.
+void PutItem(const EditorDriver& editor, const std::string& name, std::int32_t kind, std::int32_t colour,
+             const std::string& storedAt) {
+  StoredItem item{{kind, 0, {}}, storedAt};
+  item.item[ColourField()] = colour;
+  Win32Files files;
+  LibraryFolder folder(Wide(editor.Directory() + "\\" + std::string(LibraryFolderName)), files);
+  ASSERT_TRUE(folder.MakeFolder());
+  ASSERT_EQ(folder.WriteWhole(name + ".ini", ItemFileText(item), true), Replacement::Replaced);
+}
+
+// Within a pixel or two of the middle of `owner`.
+void ExpectCentredOver(HWND window, HWND owner) {
+  RECT inner{}, outer{};
+  GetWindowRect(window, &inner);
+  GetWindowRect(owner, &outer);
+  EXPECT_NEAR(inner.left + inner.right, outer.left + outer.right, 2);
+  EXPECT_NEAR(inner.top + inner.bottom, outer.top + outer.bottom, 2);
+}
+
 // The library's window as the user sees it: its line below the list, its rows, its buttons.
 struct LibraryView {
   HWND window;
   std::string Status() const { return WindowText(GetDlgItem(window, IDC_LIBRARY_STATUS)); }
-  int Rows() const { return int(SendWithTimeout(GetDlgItem(window, IDC_LIBRARY_LIST), LVM_GETITEMCOUNT)); }
+  HWND List() const { return GetDlgItem(window, IDC_LIBRARY_LIST); }
+  int Rows() const { return int(SendWithTimeout(List(), LVM_GETITEMCOUNT)); }
+  std::vector<std::string> Names() const { return ListViewColumn(List(), 0); }
+  // The row selected and with the focus mark: where the arrow keys go on from.
+  int KeyboardRow() const {
+    const int row = ListViewSelection(List());
+    return row >= 0 && ListViewRowFocused(List(), row) ? row : -1;
+  }
+  bool ListHasFocus() const { return FocusOf(window) == List(); }
   bool Enabled(int id) const { return IsWindowEnabled(GetDlgItem(window, id)); }
   void Click(int id) const { PostMessageW(GetDlgItem(window, id), BM_CLICK, 0, 0); }
   bool Gone() const {
@@ -46,6 +85,52 @@ struct LibraryView {
   std::optional<Box> WaitBox() const { return WaitOwnedBox(window, EffectTimeout); }
   std::optional<Box> WaitInputBox() const { return WaitOwnedBox(window, EffectTimeout, {InputBoxPromptId}); }
 };
+
+// The bounds of what stands out from the ground, the commonest colour, in pixels of `width` per row; empty
+// when nothing does.
+RECT InkOf(const std::vector<std::uint32_t>& pixels, int width) {
+  std::map<std::uint32_t, int> counts;
+  for (std::uint32_t pixel : pixels) ++counts[pixel];
+  const auto ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                        return a.second < b.second;
+                      })->first;
+  const auto light = [](std::uint32_t p) { return int(p >> 16 & 0xFF) + int(p >> 8 & 0xFF) + int(p & 0xFF); };
+  RECT ink{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (std::abs(light(pixels[i]) - light(ground)) < 120) continue;
+    const LONG x = LONG(i % width), y = LONG(i / width);
+    ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+           std::max(ink.bottom, y + 1)};
+  }
+  return ink.left == LONG_MAX ? RECT{} : ink;
+}
+
+// What is drawn in the list below `top`, in screen coordinates.
+RECT InkInList(HWND list, LONG top) {
+  RECT area{};
+  GetClientRect(list, &area);
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  area.top = std::max(area.top, top);
+  RECT ink = InkOf(ScreenPixels(area), area.right - area.left);
+  if (ink.right > 0) OffsetRect(&ink, area.left, area.top);
+  return ink;
+}
+
+// The ink of a text in the window's font, as this program draws it.
+RECT InkOfText(std::string_view text) {
+  const std::wstring wide = Wide(text);
+  const UniqueMemoryDc dc = ScreenMemoryDc();
+  const SelectedObject font(dc, FormFont());
+  RECT area{};
+  DrawTextW(dc, wide.c_str(), int(wide.size()), &area, DT_CALCRECT);
+  const UniqueGdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(WindowDC(nullptr), area.right, area.bottom));
+  const SelectedObject canvas(dc, bitmap);
+  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, wide.c_str(), int(wide.size()), &area, 0);
+  return InkOf(PixelsOf(dc, area), area.right);
+}
 
 std::optional<LibraryView> WaitLibrary(const EditorDriver& editor) {
   const auto box = WaitOwnedBox(editor.Window(), EffectTimeout, {IDC_LIBRARY_STATUS});
@@ -126,9 +211,7 @@ TEST_F(LibraryUse, AWeaponStoredAndAppliedOntoAnotherIsSavedFieldForField) {
   OpenAndRead(game, editor, Blade);
   auto library = FromTheSystemMenu(editor);
   ASSERT_TRUE(library);
-  EXPECT_FALSE(library->Enabled(IDOK)) << "no row is selected yet";
-  editor.Keys({VK_DOWN});
-  ASSERT_TRUE(WaitUntil([&] { return library->Enabled(IDOK); }, EffectTimeout));
+  EXPECT_TRUE(library->Enabled(IDOK)) << "the first row is selected";
   library->Click(IDOK);
   ExpectNotice(*library, editor, "套用成功完成!已填入71项数值,请按“保存”写入游戏!");
   EXPECT_TRUE(WaitUntil([&] { return editor.Focus() == editor.Find(Control::CmdSave); }, EffectTimeout));
@@ -178,6 +261,68 @@ TEST_F(LibraryUse, TheSameByKeyboard) {
   EXPECT_EQ(Differences(expected, AllRecords(game)), "");
 }
 
+TEST_F(LibraryUse, ARealDoubleClickOnTheFirstRowAppliesIt) {
+  OpenAndRead(game, editor, Sword);
+  const std::vector<Bytes> before = AllRecords(game);
+  StoreByClicks("我的剑");
+  OpenAndRead(game, editor, Blade);
+  editor.KeyWith(VK_CONTROL, 'L');
+  const auto library = WaitLibrary(editor);
+  ASSERT_TRUE(library);
+  MouseClick(library->window, Middle(ListViewRowRect(library->List(), 0)), 2);
+  ExpectNotice(*library, editor, "套用成功完成!已填入71项数值,请按“保存”写入游戏!");
+  ASSERT_TRUE(library->Gone());
+  Push(editor, Control::CmdSave);
+  ExpectSaved(editor);
+  std::vector<Bytes> expected = before;
+  expected[Blade] = Applied(before[Blade], {Weapon, false}, before[Sword], {Weapon, false}, false);
+  EXPECT_EQ(Differences(expected, AllRecords(game)), "");
+}
+
+// The keyboard always has a row to go on from: the first on opening, the one stored last when the
+// library opens again, the next after a delete. The boxes the library opens stand over it.
+TEST_F(LibraryUse, TheKeyboardGoesOnFromTheFirstRowTheOneStoredLastOrTheNext) {
+  PutItem(editor, "宝剑1", Weapon, 0, "2026-12-20 10:00:00");
+  PutItem(editor, "宝剑3", Weapon, 0, "2026-12-20 10:00:00");
+  OpenAndRead(game, editor, Sword);
+  editor.KeyWith(VK_CONTROL, 'L');
+  auto library = WaitLibrary(editor);
+  ASSERT_TRUE(library);
+  EXPECT_EQ(library->Names(), (std::vector<std::string>{"宝剑1", "宝剑3"}));
+  EXPECT_TRUE(
+      WaitUntil([&] { return library->KeyboardRow() == 0 && library->ListHasFocus(); }, EffectTimeout));
+
+  editor.AltKey('A');
+  const auto input = library->WaitInputBox();
+  ASSERT_TRUE(input);
+  ExpectCentredOver(input->window, library->window);
+  editor.Type("宝剑2");
+  editor.Keys({VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return library->Rows() == 3; }, EffectTimeout));
+  EXPECT_EQ(library->Names(), (std::vector<std::string>{"宝剑1", "宝剑2", "宝剑3"}));
+  EXPECT_TRUE(WaitUntil([&] { return library->KeyboardRow() == 1; }, EffectTimeout));
+  editor.Keys({VK_ESCAPE});
+  ASSERT_TRUE(library->Gone());
+
+  editor.KeyWith(VK_CONTROL, 'L');
+  library = WaitLibrary(editor);
+  ASSERT_TRUE(library);
+  EXPECT_TRUE(
+      WaitUntil([&] { return library->KeyboardRow() == 1 && library->ListHasFocus(); }, EffectTimeout))
+      << "not the row stored last";
+  editor.Keys({VK_END});
+  for (const int next : {1, 0}) {
+    editor.AltKey('D');
+    const auto question = library->WaitBox();
+    ASSERT_TRUE(question) << "no question";
+    ExpectCentredOver(question->window, library->window);
+    ASSERT_TRUE(editor.Press(*question, IDYES));
+    ASSERT_TRUE(WaitUntil([&] { return library->Rows() == next + 1; }, EffectTimeout));
+    EXPECT_TRUE(WaitUntil([&] { return library->KeyboardRow() == next; }, EffectTimeout)) << next;
+  }
+  EXPECT_EQ(library->Names(), std::vector<std::string>{"宝剑1"});
+}
+
 TEST_F(LibraryUse, AttributesAloneOntoAnAccessoryAndCtrlZTakesTheSaveBack) {
   OpenAndRead(game, editor, Sword);
   const std::vector<Bytes> before = AllRecords(game);
@@ -187,7 +332,6 @@ TEST_F(LibraryUse, AttributesAloneOntoAnAccessoryAndCtrlZTakesTheSaveBack) {
   editor.KeyWith(VK_CONTROL, 'L');
   auto library = WaitLibrary(editor);
   ASSERT_TRUE(library);
-  editor.Keys({VK_DOWN});
   ASSERT_TRUE(WaitUntil([&] { return library->Enabled(IDC_LIBRARY_ATTRS); }, EffectTimeout));
   editor.AltKey('T');
   ExpectNotice(*library, editor, std::string(AttrsAppliedText));
@@ -262,9 +406,68 @@ TEST(LibraryBeforeAttaching, OpensWithStoringGreyed) {
   EXPECT_NEAR(dialog.top + dialog.bottom, form.top + form.bottom, 2);
   HWND header = HWND(SendWithTimeout(GetDlgItem(library->window, IDC_LIBRARY_LIST), LVM_GETHEADER));
   EXPECT_EQ(SendWithTimeout(header, HDM_GETITEMCOUNT), 4);
+  // The empty list says, in the window's font and centred below its header, what fills it: its ink is
+  // that text's.
+  const RECT text = InkOfText(EmptyListText);
+  const LONG headerBottom = HeaderItemRect(library->List(), 0).bottom;
+  RECT ink{};
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        ink = InkInList(library->List(), headerBottom);
+        return ink.right - ink.left > (text.right - text.left) / 2;
+      },
+      EffectTimeout))
+      << "no hint in the list";
+  EXPECT_NEAR(ink.right - ink.left, text.right - text.left, 1);
+  EXPECT_NEAR(ink.bottom - ink.top, text.bottom - text.top, 1);
+  RECT list{};
+  GetWindowRect(library->List(), &list);
+  EXPECT_NEAR(ink.left + ink.right, list.left + list.right, 6);
   editor.Keys({VK_ESCAPE});
   EXPECT_TRUE(library->Gone());
   EXPECT_TRUE(Answers(editor));
+}
+
+// A click on a header sorts by its column and a second click the other way, with the header's mark; the
+// row selected stays selected; a list with rows has no hint below them.
+TEST(LibrarySorting, AHeaderClickSortsByItsColumnAndASecondTurnsItRound) {
+  EditorDriver editor;
+  PutItem(editor, "1", Armour, 2, "2026-12-22 08:00:00");
+  PutItem(editor, "2", Accessory, 0, "2026-12-20 08:00:00");
+  PutItem(editor, "3", Weapon, 1, "2026-12-21 08:00:00");
+  editor.KeyWith(VK_CONTROL, 'L');
+  const auto library = WaitLibrary(editor);
+  ASSERT_TRUE(library);
+  HWND list = library->List();
+  EXPECT_EQ(library->Names(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(SortMark(list, 0), 1);
+  EXPECT_EQ(ListViewSelection(list), 0);
+  EXPECT_TRUE(WaitUntil([&] { return InkInList(list, ListViewRowRect(list, 2).bottom + 1).right == 0; },
+                        EffectTimeout))
+      << "a hint below the rows";
+
+  struct Click {
+    int column;
+    std::vector<std::string> names;
+    int mark;
+  };
+  for (const Click& click :
+       {Click{1, {"3", "1", "2"}, 1}, Click{1, {"2", "1", "3"}, -1}, Click{2, {"2", "3", "1"}, 1},
+        Click{3, {"2", "3", "1"}, 1}, Click{3, {"1", "3", "2"}, -1}, Click{0, {"1", "2", "3"}, 1}}) {
+    SCOPED_TRACE(click.column);
+    MouseClick(library->window, Middle(HeaderItemRect(list, click.column)), 1);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return library->Names() == click.names && SortMark(list, click.column) == click.mark; },
+        EffectTimeout))
+        << library->Names().front();
+    for (int column = 0; column < 4; ++column)
+      EXPECT_EQ(SortMark(list, column), column == click.column ? click.mark : 0) << column;
+    const int selected = ListViewSelection(list);
+    ASSERT_GE(selected, 0);
+    EXPECT_EQ(library->Names()[selected], "1");
+  }
+  editor.Keys({VK_ESCAPE});
+  EXPECT_TRUE(library->Gone());
 }
 
 }  // namespace

@@ -127,7 +127,9 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 class YesDialogs : public Dialogs {
  public:
   bool MsgBox(std::string_view, MessageStyle, std::string_view) override { return true; }
-  std::string InputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
+  std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
 };
 
 // Form1's controls prepared and made as start-up makes them, in a shown window of this process, beside the

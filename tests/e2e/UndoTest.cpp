@@ -243,7 +243,7 @@ TEST_F(Undoing, IsRefusedOnceTheGameHasSwappedTheItemAwayAndTheUserDecidesWhethe
   for (int answer : {IDNO, IDYES}) {
     const auto box = CtrlZ();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->text, UndoChangedText);
+    EXPECT_EQ(box->text, std::string(UndoChangedText) + std::string(UndoDropQuestion));
     EXPECT_EQ(box->icon, "question");
     EXPECT_EQ(box->defaultButton, IDNO);
     ASSERT_TRUE(editor.Press(*box, answer));
@@ -337,7 +337,7 @@ TEST_F(UndoingAnotherItem, IsRefusedForAnotherWeaponClassAndAnotherPotionOfTheSa
     for (int answer : {IDNO, IDYES}) {
       const auto question = KeyForBox(editor, VK_CONTROL, 'Z');
       ASSERT_TRUE(question) << "no question";
-      EXPECT_EQ(question->text, UndoChangedText);
+      EXPECT_EQ(question->text, std::string(UndoChangedText) + std::string(UndoDropQuestion));
       EXPECT_EQ(question->defaultButton, IDNO);
       ASSERT_TRUE(editor.Press(*question, answer));
       EXPECT_TRUE(NoBox(editor));

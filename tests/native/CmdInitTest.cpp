@@ -249,6 +249,7 @@ struct ThreadCase {
   int pauses;                // between holding the game still and holding it again; -1: a few
   bool listable = true;      // the threads can be listed
   bool refusedByte = false;  // the patch's fifth byte cannot be written, so the first four go back
+  std::optional<FakeGamePlatform::Throw> thrown = std::nullopt;  // a step of the hold that throws
 };
 
 const ThreadCase threadCases[] = {
@@ -273,6 +274,13 @@ const ThreadCase threadCases[] = {
     {"one whose place cannot be read", {{1}, {.id = 2, .readable = false}, {3}}, NotSuspendedMessage, 0},
     {"threads that cannot be listed", {{1}}, NotSuspendedMessage, 0, false},
     {"a refused byte put back", {{1}, {2}}, "无法写入游戏代码,初始化未完成!", 0, true, true},
+    {"a listing that fails to allocate once both are held",
+     {{1}, {2}},
+     NotSuspendedMessage,
+     0,
+     true,
+     false,
+     FakeGamePlatform::Throw{FakeGamePlatform::Step::ThreadIds, 1}},
 };
 
 class GameThreadsTest : public CmdInitTest, public testing::WithParamInterface<ThreadCase> {};
@@ -285,6 +293,7 @@ TEST_P(GameThreadsTest, ThePatchGoesInOnlyWhileTheGameStandsStill) {
   const ThreadCase& c = GetParam();
   platform.threads = c.threads;
   platform.threadsListable = c.listable;
+  platform.throwAt = c.thrown;
   if (c.refusedByte) memory.failWrites.insert(PatchStart + 4);
   int whileRunning = 0;
   memory.onTransfer = [&](const FakeGameMemory::Transfer&) { whileRunning += !platform.GameStandsStill(); };
@@ -330,6 +339,17 @@ TEST_P(GameThreadsTest, ThePatchGoesInOnlyWhileTheGameStandsStill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, GameThreadsTest, testing::ValuesIn(threadCases), CaseName());
+
+// A window of the game's class and title in the editor's own process is no game to hold still.
+TEST_F(CmdInitTest, TheEditorsOwnProcessIsNeverHeld) {
+  platform.windows[0].processId = platform.editorProcessId;
+  platform.openable = {platform.editorProcessId};
+  Press();
+  ExpectOneMessage(NotSuspendedMessage, MessageStyle::Error, "初始化出错");
+  ExpectNotAttached();
+  EXPECT_EQ(platform.threads[0].suspensions, 0);
+  EXPECT_TRUE(memory.log.empty());
+}
 
 TEST_F(CmdInitTest, PressingAgainAfterARefusedPatchAttaches) {
   memory.failWrites.insert(PatchStart + 3);

@@ -157,6 +157,64 @@ TEST_F(LibraryTest, NoAnswerAndNoFolderStoreNothing) {
   EXPECT_EQ(folder.files, before);
 }
 
+// An empty OK is a name that breaks a rule, told and asked again; Cancel ends the asking.
+TEST_F(LibraryTest, AnEmptyNameIsRefusedAndOnlyCancelStopsTheAsking) {
+  Open();
+  s.dialogs.typed = {"", std::nullopt};
+  library.Store();
+  EXPECT_EQ(Texts(), std::vector<std::string>{"名称不能为空!"});
+  EXPECT_EQ(s.dialogs.inputs.size(), 2u);
+  EXPECT_EQ(s.dialogs.inputs[1].defaultText, "");
+  EXPECT_TRUE(folder.files.empty());
+}
+
+// Another editor makes the file between the question and the write: its file is never replaced unasked.
+TEST_F(LibraryTest, AFileMadeMeanwhileIsReplacedOnlyWhenThePlayerSaysSo) {
+  Open();
+  const std::string theirs = ItemFileText(Stored(Armour));
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace);
+    folder.files.clear();
+    s.dialogs.messages.clear();
+    s.dialogs.inputs.clear();
+    folder.beforeWrite = [&] { folder.Put("宝剑.ini", theirs); };
+    s.dialogs.typed = {"宝剑", "宝剑"};
+    s.dialogs.answers = {replace};
+    library.Store();  // No: then Cancel
+
+    EXPECT_EQ(Texts(), std::vector<std::string>{"物品库中已有“宝剑”,要替换它吗?"});
+    ASSERT_EQ(s.dialogs.inputs.size(), replace ? 2u : 3u);
+    EXPECT_EQ(s.dialogs.inputs[1].defaultText, "宝剑");
+    EXPECT_EQ(FileItem("宝剑.ini").item.kind, replace ? Weapon : Armour);
+    EXPECT_EQ(library.LastNamed(), replace ? "宝剑" : "");
+  }
+}
+
+// The folder's path and the name together must fit what Windows takes; a name cannot help a folder too
+// deep.
+TEST_F(LibraryTest, APathTooLongIsToldAsSuch) {
+  Open();
+  folder.longestFileName = 10;
+  s.dialogs.typed = {"很长的名字啊", "短"};
+  library.Store();
+  EXPECT_EQ(Texts(), std::vector<std::string>{"名称“很长的名字啊”加上物品库文件夹的路径太长,"
+                                              "请换一个短一些的名称,或把修改器放到路径较短的文件夹中!"});
+  EXPECT_TRUE(folder.files.count("短.ini"));
+
+  s.dialogs.messages.clear();
+  folder.folderPathTooLong = true;
+  folder.folderMade = false;
+  folder.folderMakeable = false;
+  s.dialogs.typed = {"宝剑"};
+  library.Rename();
+  library.OpenFolder();
+  const std::string folderTooLong =
+      "物品库文件夹“物品库”的路径太长,无法在其中存放物品,请把修改器放到路径较短的文件夹中!";
+  EXPECT_EQ(Texts(), (std::vector<std::string>{folderTooLong, folderTooLong}));
+  EXPECT_EQ(s.dialogs.inputs.size(), 3u);
+  EXPECT_EQ(folder.folderOpenings, 0);
+}
+
 // Applying, from every kind onto every kind
 
 struct ApplyCase {
@@ -357,16 +415,62 @@ TEST_F(LibraryTest, FilesThatAreNoItemAreCountedTheFirstNamedAndNoneIsChanged) {
   EXPECT_EQ(window.fills, 1);
 }
 
-TEST_F(LibraryTest, RowsComeInThePlatformsOrderOfNames) {
+// The keyboard starts from a row: the first, or the one asked for, whatever the case of its name.
+TEST_F(LibraryTest, RowsComeInThePlatformsOrderOfNamesAndTheFirstOrTheOneAskedForIsSelected) {
   for (const char* name : {"阿", "中", "Bow", "安", "10"}) Put(name, Stored(Armour));
   Open();
   EXPECT_EQ(window.Names(), (std::vector<std::string>{"阿", "安", "中", "Bow", "10"}));  // reverse bytes
-  EXPECT_EQ(window.selected, -1);
+  EXPECT_EQ(window.selected, 0);
+  EXPECT_EQ(window.sortMark, std::make_pair(LibraryColumn::Name, false));
+  library.Open("bow");
+  EXPECT_EQ(window.selected, 3);
+  library.Open("已删");
+  EXPECT_EQ(window.selected, 0);
   folder.files.clear();
   folder.folderMade = false;
   Open();
   EXPECT_TRUE(window.rows.empty());
+  EXPECT_EQ(window.selected, -1);
   EXPECT_EQ(window.status, "共有0件物品");
+}
+
+// A click on a header sorts by its column, a second click the other way; the selected row stays selected.
+TEST_F(LibraryTest, AHeaderSortsByItsColumnAndASecondClickTurnsItRound) {
+  const auto item = [](std::int32_t kind, std::int32_t colour, const char* time) {
+    StoredItem stored = Stored(kind);
+    stored.item[ColourField()] = colour;
+    stored.storedAt = time;
+    return stored;
+  };
+  Put("甲", item(Armour, 2, "2026-12-24 08:00:00"));
+  Put("乙", item(Weapon, 0, "2026-12-25 09:00:00"));
+  Put("丙", item(Accessory, 1, "2026-12-23 07:00:00"));
+  Put("丁", item(Weapon, 3, "2026-12-25 08:59:59"));
+  folder.nameOrder = false;  // 丁 丙 乙 甲 in byte order
+  Open();
+  Select(2);  // 乙
+  struct Click {
+    LibraryColumn column;
+    std::vector<std::string> names;
+    bool descending;
+  };
+  for (const Click& click : {Click{LibraryColumn::Kind, {"丁", "乙", "甲", "丙"}, false},
+                             Click{LibraryColumn::Kind, {"丙", "甲", "乙", "丁"}, true},
+                             Click{LibraryColumn::Colour, {"乙", "丙", "甲", "丁"}, false},
+                             Click{LibraryColumn::StoredAt, {"丙", "甲", "丁", "乙"}, false},
+                             Click{LibraryColumn::StoredAt, {"乙", "丁", "甲", "丙"}, true},
+                             Click{LibraryColumn::Name, {"丁", "丙", "乙", "甲"}, false},
+                             Click{LibraryColumn::Name, {"甲", "乙", "丙", "丁"}, true}}) {
+    library.SortBy(click.column);
+    EXPECT_EQ(window.Names(), click.names);
+    EXPECT_EQ(window.sortMark, std::make_pair(click.column, click.descending));
+    EXPECT_EQ(window.rows[window.selected].name, "乙");
+  }
+  // The order holds when the folder is listed again.
+  s.dialogs.typed = {"戊"};
+  library.Store();
+  EXPECT_EQ(window.Names(), (std::vector<std::string>{"甲", "戊", "乙", "丙", "丁"}));
+  EXPECT_EQ(window.rows[window.selected].name, "戊");
 }
 
 TEST_F(LibraryTest, AButtonThatCannotActIsGreyed) {
@@ -381,6 +485,8 @@ TEST_F(LibraryTest, AButtonThatCannotActIsGreyed) {
     return states;
   };
   Open();
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true, true}));
+  Select(-1);
   EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false, false, false, true}));
   Select(0);
   EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true, true}));
@@ -420,6 +526,20 @@ TEST_F(LibraryTest, RenamingMovesTheFileAndKeepsWhatItHolds) {
   EXPECT_EQ(folder.files["宝剑.ini"].text, sword);
 }
 
+TEST_F(LibraryTest, ACaseChangeOfAnyLetterIsNoQuestion) {
+  for (const char* name : {"ａｘｅ", "äxt"}) Put(name, Stored(Weapon, 5));
+  Open();
+  s.dialogs.typed = {"ＡＸＥ"};
+  library.Rename();  // the first row, ａｘｅ in reverse byte order
+  Select(1);
+  s.dialogs.typed = {"ÄXT"};
+  library.Rename();
+  EXPECT_TRUE(s.dialogs.messages.empty());
+  EXPECT_EQ(window.Names(), (std::vector<std::string>{"ＡＸＥ", "ÄXT"}));
+  EXPECT_EQ(window.selected, 1);
+  EXPECT_EQ(library.LastNamed(), "ÄXT");
+}
+
 TEST_F(LibraryTest, ATakenNameIsReplacedOnYesAndACaseChangeIsNoQuestion) {
   Put("Bow", Stored(Weapon, 5));
   Put("甲", Stored(Armour));
@@ -455,6 +575,41 @@ TEST_F(LibraryTest, DeletingAsksWithNoAsTheDefaultAndRecycles) {
   EXPECT_EQ(folder.recycled, std::vector<std::string>{"剑.ini"});
   EXPECT_TRUE(window.rows.empty());
   EXPECT_FALSE(window.Enabled(LibraryButton::Delete));
+}
+
+// Where the Recycle Bin would not take the file the player decides, No the default and keeping it.
+TEST_F(LibraryTest, WithoutARecycleBinTheFileGoesForGoodOnlyOnYes) {
+  Put("剑", Stored(Weapon, 5));
+  Open();
+  folder.recycleBin = false;
+  s.dialogs.answers = {true, false, true, true};
+  library.Delete();  // Yes, then No to deleting for good
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{"确定要删除“剑”吗?它的文件将被移到回收站!",
+                                      "“剑”的文件不能移到回收站(它所在的磁盘没有回收站,或回收站放不下它),"
+                                      "删除后将无法恢复!确定要永久删除它吗?"}));
+  EXPECT_EQ(s.dialogs.messages[1].style, MessageStyle::QuestionNoDefault);
+  EXPECT_EQ(folder.files.size(), 1u);
+  EXPECT_EQ(window.Names(), std::vector<std::string>{"剑"});
+  library.Delete();  // Yes and Yes
+  EXPECT_EQ(folder.deleted, std::vector<std::string>{"剑.ini"});
+  EXPECT_TRUE(folder.recycled.empty());
+  EXPECT_TRUE(window.rows.empty());
+}
+
+// After a delete the keyboard goes on from the row that took its place, or the last row.
+TEST_F(LibraryTest, AfterADeleteTheNextRowIsSelected) {
+  for (const char* name : {"1", "2", "3"}) Put(name, Stored(Armour));
+  Open();  // 3 2 1, in reverse byte order
+  Select(1);
+  library.Delete();
+  EXPECT_EQ(window.Names(), (std::vector<std::string>{"3", "1"}));
+  EXPECT_EQ(window.selected, 1);
+  library.Delete();
+  EXPECT_EQ(window.Names(), std::vector<std::string>{"3"});
+  EXPECT_EQ(window.selected, 0);
+  library.Delete();
+  EXPECT_EQ(window.selected, -1);
 }
 
 TEST_F(LibraryTest, TheFolderIsMadeBeforeExplorerOpensIt) {

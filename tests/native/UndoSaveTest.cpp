@@ -278,7 +278,7 @@ TEST_F(UndoTest, APotionIsToldApartFromAnotherOfTheSameColour) {
 }
 
 // A write of the undo that the game refuses: what the undo wrote gets back what the save had left, and
-// the save stays in the list to be tried again.
+// the user decides whether the save leaves the list; on No, the default, it stays to be tried again.
 struct UndoWriteCase {
   const char* name;
   std::int32_t offset;  // the field whose write fails
@@ -295,16 +295,19 @@ const UndoWriteCase undoWrites[] = {
 
 class UndoRefusedWriteTest : public UndoTest, public testing::WithParamInterface<UndoWriteCase> {};
 
-TEST_P(UndoRefusedWriteTest, PutsBackWhatTheUndoWroteAndKeepsTheSave) {
+TEST_P(UndoRefusedWriteTest, PutsBackWhatTheUndoWroteAndKeepsTheSaveOnNo) {
   const UndoWriteCase& c = GetParam();
   EditAndSave(6);
   const std::vector<std::uint8_t> saved = Weapon();
   s.game.memory.failWrites.insert(s.game.At(c.offset));
-  Undo();
+  Undo({true, false});
 
   ASSERT_EQ(s.dialogs.messages.size(), 2u);
-  ExpectMessage(1, c.field + "写入失败,游戏可能已关闭,或物品已不在原处!物品保持撤销前的样子,没有数值被改变!",
-                MessageStyle::Error, "撤销上次保存");
+  ExpectMessage(1,
+                c.field +
+                    "写入失败,游戏可能已关闭,或物品已不在原处!物品保持撤销前的样子,没有数值被改变!"
+                    "要把这次保存移出撤销列表吗?",
+                MessageStyle::QuestionNoDefault, "撤销上次保存");
   EXPECT_EQ(Weapon(), saved);
   EXPECT_EQ(s.game.memory.Of(Op::WriteLong).size(), 2 * c.before + 1);
   EXPECT_EQ(SaveCount(s.history), 1u);
@@ -319,16 +322,45 @@ TEST_P(UndoRefusedWriteTest, PutsBackWhatTheUndoWroteAndKeepsTheSave) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, UndoRefusedWriteTest, testing::ValuesIn(undoWrites), CaseName());
 
+// A save whose field can never be written back any more stops being in the way on Yes: the save before it
+// is taken back next.
+TEST_F(UndoTest, ASaveThatCannotBeWrittenBackLeavesTheListOnYesAndTheOlderSaveIsReached) {
+  const std::vector<std::uint8_t> armour = Other();
+  Open(OtherRecordAt);
+  s.form.SetText(txtItemNum(2), "-2");
+  s.Save();
+  Open(RecordAt);
+  EditAndSave(6);
+  const std::vector<std::uint8_t> saved = Weapon();
+  s.game.memory.failWrites.insert(s.game.At(DurabilityOffset));
+  Undo({true, true});
+  ASSERT_EQ(s.dialogs.messages.size(), 2u);
+  EXPECT_EQ(s.dialogs.messages[1].style, MessageStyle::QuestionNoDefault);
+  EXPECT_EQ(Weapon(), saved);
+  ASSERT_EQ(SaveCount(s.history), 1u);
+
+  Undo();
+  ExpectMessage(
+      0,
+      "上次保存的是另一件防具,不是窗口中显示的物品!将把这件防具的1项数值改回保存前的值,确定要撤销上次保存吗?",
+      MessageStyle::QuestionNoDefault, "撤销上次保存");
+  EXPECT_EQ(s.dialogs.messages.at(1).title, "撤销成功");
+  EXPECT_EQ(Other(), armour);
+  EXPECT_TRUE(s.history.Empty());
+}
+
 // An undo that stops part-way and cannot put back what it wrote has taken those fields back after all:
 // the save keeps only the others, which the next undo takes back, with nothing blamed on the game.
 TEST_F(UndoTest, AnUndoStoppedPartWayLeavesTheRestForTheNext) {
   const std::vector<std::uint8_t> before = Weapon();
   EditAndSave(6);
   s.game.memory.writesLeft = 2;  // the colour and 攻击 go back, 耐久 fails, nothing can be put back
-  Undo();
+  Undo({true, false});
   ExpectMessage(
-      1, "耐久:写入失败,游戏可能已关闭,或物品已不在原处!有2项数值未能恢复,物品已部分改变,请重新读取物品!",
-      MessageStyle::Error, "撤销上次保存");
+      1,
+      "耐久:写入失败,游戏可能已关闭,或物品已不在原处!有2项数值未能恢复,物品已部分改变,请重新读取物品!"
+      "要把这次保存移出撤销列表吗?",
+      MessageStyle::QuestionNoDefault, "撤销上次保存");
   ASSERT_EQ(SaveCount(s.history), 1u);
 
   s.game.memory.writesLeft.reset();

@@ -413,8 +413,9 @@ namespace {
 
 // The last click's spot and time. A click that comes within the double-click time and rectangle of the
 // one before is taken as the second half of a double click, which an edit box answers without taking
-// the focus: the focus may have moved elsewhere by keys since, so a single click waits that time out, as
-// a user's clicks are that far apart.
+// the focus and a header without a click of its own: the focus may have moved elsewhere by keys since,
+// so a single click waits that time out, as a user's clicks are that far apart. The time is taken once
+// the click has gone: on a loaded machine the test can stall between noting the time and sending.
 struct LastClick {
   POINT spot{};
   DWORD tick = 0;
@@ -429,7 +430,6 @@ void WaitOutDoubleClick(POINT screen, int clicks) {
   const DWORD since = GetTickCount() - lastClick.tick;
   if (clicks == 1 && lastClick.any && sameSpot && since <= doubleClickTime)
     Sleep(doubleClickTime - since + 1);
-  lastClick = {screen, GetTickCount(), true};
 }
 
 }  // namespace
@@ -469,6 +469,7 @@ void MouseClick(HWND window, POINT screen, int clicks, MouseButton button) {
     }
   }
   SendAndSettle(window, inputs);
+  lastClick = {screen, GetTickCount(), true};
 }
 
 namespace {

@@ -101,7 +101,13 @@ void XClick(POINT screen, int button) {
 }
 
 ManagedWindows::ManagedWindows() {
-  if (!XWindowManagerRuns()) throw std::runtime_error("no window manager runs on the X server");
+  if (!XWindowManagerRuns()) {
+    const std::string started = HostOutput("openbox --sm-disable </dev/null >/dev/null 2>&1 & echo $!");
+    for (char c : started)
+      if (std::isdigit(static_cast<unsigned char>(c))) windowManager_ += c;
+    if (!WaitUntil(XWindowManagerRuns, HostTimeout))
+      throw std::runtime_error("no window manager runs on the X server, and openbox did not start");
+  }
   HKEY key = nullptr;
   if (RegCreateKeyExW(HKEY_CURRENT_USER, DriverKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key,
                       nullptr) != ERROR_SUCCESS)
@@ -118,6 +124,14 @@ ManagedWindows::ManagedWindows() {
 }
 
 ManagedWindows::~ManagedWindows() {
+  // The programs whose windows were left to it have ended by now; the suite goes on without it. Should
+  // the host not answer, it is left running, where it only watches the focus of what Wine manages itself.
+  try {
+    if (!windowManager_.empty())
+      HostOutput("kill " + windowManager_ + "; while kill -0 " + windowManager_ +
+                 " 2>/dev/null; do sleep 0.05; done");
+  } catch (const std::runtime_error&) {
+  }
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_CURRENT_USER, DriverKey, 0, KEY_WRITE, &key) != ERROR_SUCCESS) return;
   if (before_)

@@ -25,8 +25,10 @@ void XKeys(const std::string& keys);
 void XType(const std::string& text);
 void XClick(POINT screen, int button);
 
-// While it lives, the programs started leave their windows to the window manager, as on a Linux desktop:
-// Wine's "Managed" setting of its X11 driver is on, whatever the prefix holds, and is put back after.
+// While it lives, the programs started leave their windows to a window manager, as on a Linux desktop:
+// Wine's "Managed" setting of its X11 driver is on, whatever the prefix holds, and is put back after. Where
+// no window manager runs on the X server, as beside the test command's suites, it starts openbox for its
+// own length and ends it after.
 class ManagedWindows {
  public:
   ManagedWindows();
@@ -36,4 +38,5 @@ class ManagedWindows {
 
  private:
   std::optional<std::wstring> before_;  // the setting as it was; nothing when there was none
+  std::string windowManager_;           // the host's process id of the openbox it started; empty: none
 };

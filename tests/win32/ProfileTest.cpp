@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/win32/ProfileFiles.h"
@@ -355,6 +356,27 @@ INSTANTIATE_TEST_SUITE_P(Steps, RefusedSaveTest, testing::ValuesIn(refusals), []
   std::replace(name.begin(), name.end(), ' ', '_');
   return name;
 });
+
+// A reader that holds the file for a moment, sharing it with readers and writers but not with a program
+// that would replace it, as a virus scanner or another editor copying it does: the save waits for it and
+// lands whole.
+TEST_F(ProfileTest, ASaveWhileAReaderHoldsTheFileForAMomentLandsWhole) {
+  Store(handMade);
+  const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  // Let go a moment after the save's copy is there, when its move has met the file held.
+  std::thread reader([&] {
+    WaitUntil([&] { return fs::exists(directory / L"ZuvOzu.~00"); }, std::chrono::seconds(10));
+    Sleep(100);
+    CloseHandle(held);
+  });
+  const Replacement saved = objIni.WriteIniKeys("Mod", TemplateKeys(7));
+  reader.join();
+  EXPECT_EQ(saved, Replacement::Replaced);
+  EXPECT_EQ(Bytes(), WrittenKeyByKey(handMade, TemplateKeys(7)));
+  EXPECT_EQ(Listing(), Names{"ZuvOzu.ini"});
+}
 
 // What holds a name the copy might take is left as it was: a copy left by a save that was cut off (here
 // read-only), a folder, a file of the player's.

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstdint>
+#include <map>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,7 +16,8 @@
 // request; the processes of the handles in `ended` have ended. The game's `threads` live in a time
 // counted in listings: a thread runs from its firstListing to its lastListing, so that one can start or
 // end between two listings; ThreadIds lists those running, whatever the process. Each suspension
-// finds a thread at the next of its `stops`, the last one over and over.
+// finds a thread at the next of its `stops`, the last one over and over. One call of one step of the
+// hold can throw, as an allocation that fails there would.
 class FakeGamePlatform : public GamePlatform {
  public:
   struct Window {
@@ -42,6 +45,11 @@ class FakeGamePlatform : public GamePlatform {
     int suspensions = 0;   // in all
     int openHandles = 0;
   };
+  enum class Step { ThreadIds, OpenThread, SuspendThread, InstructionPointer, Count };
+  struct Throw {
+    Step step;
+    int call;  // counted from 0
+  };
   struct Flush {
     PlatformHandle process;
     std::uint32_t address;
@@ -60,8 +68,11 @@ class FakeGamePlatform : public GamePlatform {
   }
   PlatformHandle OpenProcess(std::uint32_t access, bool inheritHandle, std::uint32_t processId) override {
     opened.push_back({access, inheritHandle, processId});
-    for (std::uint32_t id : openable)
-      if (id == processId) return nextHandle++;
+    for (std::uint32_t id : openable) {
+      if (id != processId) continue;
+      processes[nextHandle] = processId;
+      return nextHandle++;
+    }
     return 0;
   }
   void CloseHandle(PlatformHandle handle) override {
@@ -72,7 +83,13 @@ class FakeGamePlatform : public GamePlatform {
   }
   bool ProcessEnded(PlatformHandle process) override { return ended.count(process) != 0; }
 
+  std::uint32_t ProcessId(PlatformHandle process) override {
+    const auto found = processes.find(process);
+    return found == processes.end() ? 0 : found->second;
+  }
+  std::uint32_t CurrentProcessId() override { return editorProcessId; }
   std::optional<std::vector<std::uint32_t>> ThreadIds(PlatformHandle) override {
+    MayThrow(Step::ThreadIds);
     const int listing = listings++;
     if (!threadsListable) return std::nullopt;
     std::vector<std::uint32_t> ids;
@@ -81,6 +98,7 @@ class FakeGamePlatform : public GamePlatform {
     return ids;
   }
   PlatformHandle OpenThread(std::uint32_t threadId) override {
+    MayThrow(Step::OpenThread);
     for (std::size_t i = 0; i < threads.size(); ++i) {
       if (threads[i].id != threadId || !threads[i].openable) continue;
       ++threads[i].openHandles;
@@ -89,6 +107,7 @@ class FakeGamePlatform : public GamePlatform {
     return 0;
   }
   bool SuspendThread(PlatformHandle handle) override {
+    MayThrow(Step::SuspendThread);
     Thread& thread = *Of(handle);
     if (!thread.suspendable) return false;
     ++thread.suspendCount;
@@ -97,6 +116,7 @@ class FakeGamePlatform : public GamePlatform {
   }
   void ResumeThread(PlatformHandle handle) override { --Of(handle)->suspendCount; }
   std::optional<std::uint32_t> InstructionPointer(PlatformHandle handle) override {
+    MayThrow(Step::InstructionPointer);
     const Thread& thread = *Of(handle);
     if (!thread.readable) return std::nullopt;
     const std::size_t stop = std::min<std::size_t>(thread.suspensions, thread.stops.size()) - 1;
@@ -120,16 +140,24 @@ class FakeGamePlatform : public GamePlatform {
   std::vector<OpenRequest> opened;
   std::vector<PlatformHandle> closed;  // process handles
   std::set<PlatformHandle> ended;
+  std::map<PlatformHandle, std::uint32_t> processes;  // the process id of each handle opened
+  std::uint32_t editorProcessId = 7;
   std::vector<Thread> threads = {{1}};  // a game has at least its main thread
   bool threadsListable = true;
   int listings = 0;
   std::vector<Flush> flushes;
   int pauses = 0;
+  std::optional<Throw> throwAt;
 
  private:
   static constexpr PlatformHandle FirstWindow = 0x10010;
   static constexpr PlatformHandle FirstThread = 0x20010;
+  int calls_[int(Step::Count)] = {};
 
+  void MayThrow(Step step) {
+    if (calls_[int(step)]++ == (throwAt && throwAt->step == step ? throwAt->call : -1))
+      throw std::bad_alloc();
+  }
   static bool Runs(const Thread& thread, int listing) {
     return listing >= thread.firstListing && listing <= thread.lastListing;
   }

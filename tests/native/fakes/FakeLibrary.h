@@ -1,20 +1,23 @@
 #pragma once
 
 #include <algorithm>
-#include <cctype>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/CaseFolding.h"
 #include "library/LibraryPlatform.h"
 #include "library/LibraryWindow.h"
 
-// The library's folder held in memory: file names compared without regard to ASCII case, as the file
-// system compares them, each file its text, as the profile functions would read it. Files can be folders,
-// held by another program, or larger than they hold; the folder can refuse to be made and each change
-// can be refused. Names sort in reverse byte order unless `nameOrder` is cleared, so that a test sees
+// The library's folder held in memory: file names compared without regard to case, as the file system
+// compares them, each file its text, as the profile functions would read it. Files can be folders,
+// held by another program, or larger than they hold; the folder can refuse to be made, each change can
+// be refused, another program can make a file just before a write, the Recycle Bin can be missing and
+// a path too long. Names sort in reverse byte order unless `nameOrder` is cleared, so that a test sees
 // the platform's order rather than the bytes'.
 class FakeLibraryPlatform : public LibraryPlatform {
  public:
@@ -46,17 +49,23 @@ class FakeLibraryPlatform : public LibraryPlatform {
     if (found->second.locked) return std::nullopt;
     return SectionLines(found->second.text, section);
   }
+  bool PathTooLong(std::string_view fileName) override {
+    return folderPathTooLong || fileName.size() > longestFileName;
+  }
   bool MakeFolder() override {
     if (!folderMakeable) return false;
     folderMade = true;
     return true;
   }
-  bool WriteWhole(std::string_view fileName, std::string_view text) override {
-    if (!folderMade || refuseWrites) return false;
+  Replacement WriteWhole(std::string_view fileName, std::string_view text, bool replace) override {
+    if (beforeWrite) std::exchange(beforeWrite, nullptr)();
+    if (!folderMade || refuseWrites) return Replacement::NotWritten;
+    if (PathTooLong(fileName)) return Replacement::PathTooLong;
     const auto found = Lookup(fileName);
+    if (found != files.end() && !replace) return Replacement::NameTaken;
     const std::string name = found == files.end() ? std::string(fileName) : found->first;
     files[name] = File{std::string(text), false, false, std::nullopt};
-    return true;
+    return Replacement::Replaced;
   }
   bool Rename(std::string_view from, std::string_view to, bool replace) override {
     const auto source = Lookup(from);
@@ -69,10 +78,18 @@ class FakeLibraryPlatform : public LibraryPlatform {
     files[std::string(to)] = file;
     return true;
   }
-  bool Recycle(std::string_view fileName) override {
+  Recycling Recycle(std::string_view fileName) override {
+    const auto found = Lookup(fileName);
+    if (refuseRecycling || found == files.end()) return Recycling::Failed;
+    if (!recycleBin) return Recycling::NoRecycleBin;
+    recycled.push_back(found->first);
+    files.erase(found);
+    return Recycling::Recycled;
+  }
+  bool DeleteForGood(std::string_view fileName) override {
     const auto found = Lookup(fileName);
     if (refuseRecycling || found == files.end()) return false;
-    recycled.push_back(found->first);
+    deleted.push_back(found->first);
     files.erase(found);
     return true;
   }
@@ -96,20 +113,21 @@ class FakeLibraryPlatform : public LibraryPlatform {
   bool folderMakeable = true;
   bool refuseWrites = false;
   bool refuseRenames = false;
-  bool refuseRecycling = false;
+  bool refuseRecycling = false;  // and deleting
+  bool recycleBin = true;        // the bin takes the files
   bool nameOrder = true;
+  bool folderPathTooLong = false;
+  std::size_t longestFileName = 200;  // bytes of a file name whose path the system takes
+  std::function<void()> beforeWrite;  // another program's doing just before the next write
   LocalTime now{2026, 12, 25, 10, 30, 5};
   std::vector<std::string> recycled;
+  std::vector<std::string> deleted;  // for good
   int folderOpenings = 0;
   int listings = 0;
   int sectionReads = 0;
 
  private:
-  static bool Same(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-      return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-  }
+  static bool Same(std::string_view a, std::string_view b) { return SameIgnoringCase(a, b); }
   std::map<std::string, File>::iterator Lookup(std::string_view name) {
     return std::find_if(files.begin(), files.end(), [&](const auto& file) { return Same(file.first, name); });
   }
@@ -147,6 +165,7 @@ class FakeLibraryWindow : public LibraryWindow {
     selected = row;
     ++fills;
   }
+  void ShowSort(LibraryColumn column, bool descending) override { sortMark = {column, descending}; }
   int Selected() const override { return selected; }
   void SetEnabled(LibraryButton button, bool enabled) override { this->enabled[button] = enabled; }
   void SetStatus(std::string_view text) override { status = std::string(text); }
@@ -167,5 +186,6 @@ class FakeLibraryWindow : public LibraryWindow {
   int fills = 0;
   std::map<LibraryButton, bool> enabled;
   std::string status;
+  std::optional<std::pair<LibraryColumn, bool>> sortMark;  // the column marked, and descending
   bool closed = false;
 };

@@ -103,6 +103,11 @@ class FakeProfile : public ProfileFunctions, public FileOperations {
     return true;
   }
 
+  Creation MoveToNew(std::string_view from, std::string_view to) override {
+    if (Exists(to)) return Creation::Taken;
+    return MoveOver(from, to) ? Creation::Created : Creation::Failed;
+  }
+
   void Remove(std::string_view path) override {
     if (!readOnly.count(std::string(path))) files.erase(std::string(path));
   }
