@@ -82,8 +82,16 @@ std::uint32_t XWindowOf(HWND topLevel) {
   return std::uint32_t(reinterpret_cast<UINT_PTR>(GetPropW(topLevel, L"__wine_x11_whole_window")));
 }
 
+// A window manager names its own check window on the root window, and names it again on that window; the
+// root keeps the name after the window manager has ended, the window does not outlive it.
 bool XWindowManagerRuns() {
-  return HostOutput("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+  const std::string root = HostOutput("xprop -root _NET_SUPPORTING_WM_CHECK");
+  const std::size_t id = root.find("# 0x");
+  if (id == std::string::npos) return false;
+  const std::string window =
+      root.substr(id + 2, root.find_first_not_of("0123456789abcdefx", id + 2) - id - 2);
+  return HostOutput("xprop -id " + window + " _NET_SUPPORTING_WM_CHECK").find("# " + window) !=
+         std::string::npos;
 }
 
 void XKeys(const std::string& keys) {
