@@ -8,8 +8,8 @@
 // A platform handle of a window, a process or a thread, 0 for none.
 using PlatformHandle = std::uintptr_t;
 
-// The window, process and thread services through which the editor finds and opens the game, and holds
-// it still while its code changes.
+// The window, process and thread services through which the editor finds and opens the game, and
+// suspends its threads while its code changes.
 class GamePlatform {
  public:
   virtual ~GamePlatform() = default;

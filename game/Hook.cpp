@@ -13,9 +13,9 @@ namespace {
 constexpr char HookCodeSeparator = ' ';
 constexpr std::string_view HexPrefix = "&H";
 
-// How often the game is held still before a thread that keeps standing in the patch makes it give up:
+// How often the game is suspended before a thread that keeps standing in the patch makes it give up:
 // a thread of the game passes through the patch in a moment, unless it calls the routine again and again.
-constexpr int HoldAttempts = 10;
+constexpr int SuspendAttempts = 10;
 
 // Every piece between single separators, empty pieces included.
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -75,9 +75,9 @@ HookInstall InstallHook(GamePlatform& platform, PlatformHandle process, GameMemo
   std::vector<std::uint8_t> original(values.size());
   const auto size = static_cast<std::uint32_t>(values.size());
   const auto address = static_cast<std::uint32_t>(HookAddress);
-  for (int attempt = 0; attempt < HoldAttempts; ++attempt) {
+  for (int attempt = 0; attempt < SuspendAttempts; ++attempt) {
     if (attempt > 0) platform.Pause();
-    // Listing and holding the threads allocates; a failure there resumes every thread held so far.
+    // Listing and suspending the threads allocates; a failure there resumes every thread suspended so far.
     std::optional<SuspendedGame> game;
     try {
       game.emplace(platform, process);

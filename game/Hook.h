@@ -16,7 +16,7 @@ enum class HookOutcome {
   Unchanged,           // refused: the game's code is as it was
   LeftChanged,         // refused, and a byte already changed could not be given its own back
   ThreadInRoutine,     // nothing written: each time the game stood still, a thread stood in the patch
-  ThreadNotSuspended,  // nothing written: a thread of the game could not be held still
+  ThreadNotSuspended,  // nothing written: a thread of the game could not be suspended
 };
 
 struct HookInstall {
@@ -29,8 +29,8 @@ struct HookInstall {
 // flushes the instruction cache for them. A byte that the plain write cannot put into the code page goes
 // through WriteCodeByte. When a byte cannot be read beforehand nothing is written; when neither write
 // puts a byte in place, the bytes already changed are given the game's own back, every one of them
-// tried even when one fails. A thread standing in the bytes is let go, and the game held again after a
+// tried even when one fails. A thread standing in the bytes is let go, and the game suspended again after a
 // pause, a few times before InstallHook gives up. Every thread suspended is resumed on every path; an
-// allocation that fails while the threads are listed or held, and the editor's own process, end it as
-// a thread not held.
+// allocation that fails while the threads are listed or suspended, and the editor's own process, end it as
+// a thread not suspended.
 HookInstall InstallHook(GamePlatform& platform, PlatformHandle process, GameMemory& memory);

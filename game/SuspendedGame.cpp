@@ -6,17 +6,17 @@
 
 SuspendedGame::SuspendedGame(GamePlatform& platform, PlatformHandle process) : platform_(platform) {
   if (platform_.ProcessId(process) == platform_.CurrentProcessId()) return;
-  // A thread that could not be held may have ended in between; only one listed again is in the way.
-  std::set<std::uint32_t> notHeld;
+  // A thread that could not be suspended may have ended in between; only one listed again is in the way.
+  std::set<std::uint32_t> notSuspended;
   for (;;) {
     const auto ids = platform_.ThreadIds(process);
     if (!ids) return;
     bool anyNew = false;
     for (std::uint32_t id : *ids) {
-      if (Holds(id)) continue;
-      if (notHeld.count(id)) return;
+      if (Suspends(id)) continue;
+      if (notSuspended.count(id)) return;
       anyNew = true;
-      if (!Hold(id)) notHeld.insert(id);
+      if (!Suspend(id)) notSuspended.insert(id);
     }
     if (!anyNew) break;
   }
@@ -24,31 +24,32 @@ SuspendedGame::SuspendedGame(GamePlatform& platform, PlatformHandle process) : p
 }
 
 bool SuspendedGame::AnyThreadIn(std::uint32_t from, std::uint32_t size) const {
-  return std::any_of(held_.begin(), held_.end(), [&](const HeldThread& held) {
-    return held.InstructionPointer() >= from && held.InstructionPointer() - from < size;
+  return std::any_of(threads_.begin(), threads_.end(), [&](const SuspendedThread& thread) {
+    return thread.InstructionPointer() >= from && thread.InstructionPointer() - from < size;
   });
 }
 
-bool SuspendedGame::Holds(std::uint32_t id) const {
-  return std::any_of(held_.begin(), held_.end(), [&](const HeldThread& held) { return held.Id() == id; });
+bool SuspendedGame::Suspends(std::uint32_t id) const {
+  return std::any_of(threads_.begin(), threads_.end(),
+                     [&](const SuspendedThread& thread) { return thread.Id() == id; });
 }
 
 // The owner comes first, so that the thread is in its hands from the moment it is opened.
-bool SuspendedGame::Hold(std::uint32_t id) {
-  held_.emplace_back(platform_, id);
-  if (held_.back().Hold()) return true;
-  held_.pop_back();
+bool SuspendedGame::Suspend(std::uint32_t id) {
+  threads_.emplace_back(platform_, id);
+  if (threads_.back().Suspend()) return true;
+  threads_.pop_back();
   return false;
 }
 
-SuspendedGame::HeldThread::HeldThread(HeldThread&& other) noexcept
+SuspendedGame::SuspendedThread::SuspendedThread(SuspendedThread&& other) noexcept
     : platform_(other.platform_),
       id_(other.id_),
       thread_(std::exchange(other.thread_, 0)),
       suspended_(std::exchange(other.suspended_, false)),
       instructionPointer_(other.instructionPointer_) {}
 
-bool SuspendedGame::HeldThread::Hold() {
+bool SuspendedGame::SuspendedThread::Suspend() {
   thread_ = platform_->OpenThread(id_);
   if (thread_ == 0) return false;
   suspended_ = platform_->SuspendThread(thread_);
@@ -62,7 +63,7 @@ bool SuspendedGame::HeldThread::Hold() {
   return true;
 }
 
-void SuspendedGame::HeldThread::Release() {
+void SuspendedGame::SuspendedThread::Release() {
   if (suspended_) platform_->ResumeThread(thread_);
   if (thread_ != 0) platform_->CloseHandle(thread_);
   suspended_ = false;

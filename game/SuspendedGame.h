@@ -7,10 +7,10 @@
 
 // Every thread of the game's process suspended for as long as this lives, so that its code can change
 // while none of them runs it. The threads are listed again after each round of suspending until no new
-// one appears, since a thread still running may start others. Each thread is held by an owner that
+// one appears, since a thread still running may start others. Each thread is suspended by an owner that
 // resumes it and closes its handle when it goes, so that every thread suspended runs again on every
-// path, a constructor that throws (an allocation that fails while threads are listed or held) included.
-// The editor's own process is never held: suspending its own threads would stop the editor itself.
+// path, a constructor that throws (an allocation that fails while threads are listed or suspended) included.
+// The editor's own process is never suspended: suspending its own threads would stop the editor itself.
 class SuspendedGame {
  public:
   SuspendedGame(GamePlatform& platform, PlatformHandle process);
@@ -23,18 +23,18 @@ class SuspendedGame {
 
  private:
   // One thread of the game, from its handle's opening to its closing, and suspended while `suspended`.
-  class HeldThread {
+  class SuspendedThread {
    public:
-    HeldThread(GamePlatform& platform, std::uint32_t id) : platform_(&platform), id_(id) {}
-    ~HeldThread() { Release(); }
-    HeldThread(HeldThread&& other) noexcept;
-    HeldThread& operator=(HeldThread&&) = delete;
-    HeldThread(const HeldThread&) = delete;
-    HeldThread& operator=(const HeldThread&) = delete;
+    SuspendedThread(GamePlatform& platform, std::uint32_t id) : platform_(&platform), id_(id) {}
+    ~SuspendedThread() { Release(); }
+    SuspendedThread(SuspendedThread&& other) noexcept;
+    SuspendedThread& operator=(SuspendedThread&&) = delete;
+    SuspendedThread(const SuspendedThread&) = delete;
+    SuspendedThread& operator=(const SuspendedThread&) = delete;
 
     // Opens, suspends and looks at the thread; false when a step fails, with nothing left suspended
     // or open.
-    bool Hold();
+    bool Suspend();
     std::uint32_t Id() const { return id_; }
     std::uint32_t InstructionPointer() const { return instructionPointer_; }
 
@@ -48,10 +48,10 @@ class SuspendedGame {
     std::uint32_t instructionPointer_ = 0;
   };
 
-  bool Holds(std::uint32_t id) const;
-  bool Hold(std::uint32_t id);
+  bool Suspends(std::uint32_t id) const;
+  bool Suspend(std::uint32_t id);
 
   GamePlatform& platform_;
-  std::vector<HeldThread> held_;
+  std::vector<SuspendedThread> threads_;
   bool standsStill_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "game/GamePlatform.h"
 
-// The user32 and kernel32 services that find and open the game and hold it still.
+// The user32 and kernel32 services that find and open the game and suspend its threads.
 class Win32GamePlatform : public GamePlatform {
  public:
   PlatformHandle FindWindowA(std::string_view className, std::string_view title) override;

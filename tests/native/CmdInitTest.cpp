@@ -249,7 +249,7 @@ struct ThreadCase {
   int pauses;                // between holding the game still and holding it again; -1: a few
   bool listable = true;      // the threads can be listed
   bool refusedByte = false;  // the patch's fifth byte cannot be written, so the first four go back
-  std::optional<FakeGamePlatform::Throw> thrown = std::nullopt;  // a step of the hold that throws
+  std::optional<FakeGamePlatform::Throw> thrown = std::nullopt;  // a step of the suspension that throws
 };
 
 const ThreadCase threadCases[] = {
@@ -274,7 +274,7 @@ const ThreadCase threadCases[] = {
     {"one whose place cannot be read", {{1}, {.id = 2, .readable = false}, {3}}, NotSuspendedMessage, 0},
     {"threads that cannot be listed", {{1}}, NotSuspendedMessage, 0, false},
     {"a refused byte put back", {{1}, {2}}, "无法写入游戏代码,初始化未完成!", 0, true, true},
-    {"a listing that fails to allocate once both are held",
+    {"a listing that fails to allocate once both are suspended",
      {{1}, {2}},
      NotSuspendedMessage,
      0,
@@ -287,8 +287,9 @@ class GameThreadsTest : public CmdInitTest, public testing::WithParamInterface<T
 
 // Nothing of the game's code is read or written while a thread of the game runs, and the instruction
 // cache is flushed for the patch after its writes, before any thread runs again. A thread standing in
-// the patch is let go and the game held again after a pause, a few times; a thread that cannot be held
-// refuses the attach at once. Whatever happens, every thread suspended is resumed and its handle closed.
+// the patch is let go and the game suspended again after a pause, a few times; a thread that cannot be
+// suspended refuses the attach at once. Whatever happens, every thread suspended is resumed and its handle
+// closed.
 TEST_P(GameThreadsTest, ThePatchGoesInOnlyWhileTheGameStandsStill) {
   const ThreadCase& c = GetParam();
   platform.threads = c.threads;
@@ -326,7 +327,7 @@ TEST_P(GameThreadsTest, ThePatchGoesInOnlyWhileTheGameStandsStill) {
     EXPECT_TRUE(platform.flushes.empty());
   }
 
-  // Each hold suspends every thread once; the pauses lie between the holds.
+  // Each round suspends every thread once; the pauses lie between the rounds.
   if (c.pauses >= 0) {
     EXPECT_EQ(platform.pauses, c.pauses);
   } else {
@@ -340,7 +341,7 @@ TEST_P(GameThreadsTest, ThePatchGoesInOnlyWhileTheGameStandsStill) {
 
 INSTANTIATE_TEST_SUITE_P(Threads, GameThreadsTest, testing::ValuesIn(threadCases), CaseName());
 
-// A window of the game's class and title in the editor's own process is no game to hold still.
+// A window of the game's class and title in the editor's own process is no game to suspend.
 TEST_F(CmdInitTest, TheEditorsOwnProcessIsNeverHeld) {
   platform.windows[0].processId = platform.editorProcessId;
   platform.openable = {platform.editorProcessId};

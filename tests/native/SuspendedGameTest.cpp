@@ -15,7 +15,7 @@ using Thread = FakeGamePlatform::Thread;
 
 constexpr PlatformHandle Game = 0x104;
 
-// One step of the hold throws, as an allocation that fails there would.
+// One step of the suspension throws, as an allocation that fails there would.
 struct ThrowCase {
   const char* name;
   Step step;
@@ -34,7 +34,7 @@ const ThrowCase throwCases[] = {
 
 class HoldThrowTest : public testing::TestWithParam<ThrowCase> {};
 
-// Every thread that the hold suspended runs again and every handle it opened is closed, though its
+// Every thread that was suspended runs again and every handle it opened is closed, though its
 // constructor never finished.
 TEST_P(HoldThrowTest, LeavesNoThreadSuspendedAndNoHandleOpen) {
   FakeGamePlatform platform;
