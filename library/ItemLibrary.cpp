@@ -8,6 +8,7 @@
 #include "item/FieldNames.h"
 #include "item/ItemMessages.h"
 #include "library/ItemNames.h"
+#include "library/ItemSharing.h"
 #include "library/LibraryMessages.h"
 
 namespace {
@@ -74,6 +75,8 @@ void ItemLibrary::UpdateButtons() {
   window_.SetEnabled(LibraryButton::Apply, onShow && row);
   window_.SetEnabled(LibraryButton::ApplyAttrs, onShow && row && state_.asRead.Shape().Has(ItemPart::Attrs) &&
                                                     row->stored.item.Shape().Has(ItemPart::Attrs));
+  window_.SetEnabled(LibraryButton::Copy, row);
+  window_.SetEnabled(LibraryButton::StoreFromClipboard, true);
   window_.SetEnabled(LibraryButton::Rename, row);
   window_.SetEnabled(LibraryButton::Delete, row);
   window_.SetEnabled(LibraryButton::OpenFolder, true);
@@ -129,11 +132,24 @@ void ItemLibrary::Store() {
                     MessageStyle::Error);
     return;
   }
-  const StoredItem stored{shown.item, StoredAtText(now)};
-  std::string proposal = DefaultItemName(stored.item.kind, *stored.item[ColourField()], now);
+  StoreNamed({shown.item, StoredAtText(now)}, now);
+}
+
+void ItemLibrary::StoreFromClipboard() {
+  const auto pasted = ClipboardItem(clipboard_, NotStoredEnding);
+  if (const auto* refusal = std::get_if<std::string>(&pasted)) {
+    dialogs_.MsgBox(*refusal, MessageStyle::Error);
+    return;
+  }
+  const LocalTime now = platform_.Now();
+  StoreNamed({std::get<Item>(pasted), StoredAtText(now)}, now);
+}
+
+void ItemLibrary::StoreNamed(const StoredItem& item, const LocalTime& now) {
+  std::string proposal = DefaultItemName(item.item.kind, item.item[ColourField()], now);
   for (;;) {
     const auto choice = AskName(StorePrompt, StoreCaption, proposal, {});
-    if (!choice || !MakeFolder() || StoreAs(*choice, stored)) return;
+    if (!choice || !MakeFolder() || StoreAs(*choice, item)) return;
     // Another program made a file of that name since the player chose it: the player decides again.
     proposal = choice->name;
   }
@@ -159,10 +175,8 @@ bool ItemLibrary::StoreAs(const NameChoice& choice, const StoredItem& item) {
   return true;
 }
 
-void ItemLibrary::Apply(ApplyScope scope) {
-  const LibraryItem* row = SelectedItem();
-  if (!ShowsItem() || !row) return;
-  const std::string name = row->name;
+std::optional<StoredItem> ItemLibrary::ReadSelected(const LibraryItem& row) {
+  const std::string name = row.name;
   const std::string fileName = ItemFileName(name);
   // The file is read again now: it may have changed since it was listed.
   ItemFileRead read = ItemFileFault{ItemFileFault::Missing, {}, {}};
@@ -170,11 +184,28 @@ void ItemLibrary::Apply(ApplyScope scope) {
   if (const auto* fault = std::get_if<ItemFileFault>(&read)) {
     ShowFault(*fault, fileName);
     Refresh(name);
-    return;
+    return std::nullopt;
   }
-  appliedNotice_ = ApplyKept(form_, state_, dialogs_, std::get<StoredItem>(read).item, name, scope);
+  return std::get<StoredItem>(read);
+}
+
+void ItemLibrary::Apply(ApplyScope scope) {
+  const LibraryItem* row = SelectedItem();
+  if (!ShowsItem() || !row) return;
+  const std::string name = row->name;
+  const auto stored = ReadSelected(*row);
+  if (!stored) return;
+  appliedNotice_ = ApplyKept(form_, state_, dialogs_, stored->item, name, scope);
   if (!appliedNotice_) return;
   window_.Close();
+}
+
+void ItemLibrary::Copy() {
+  const LibraryItem* row = SelectedItem();
+  if (!row) return;
+  const auto stored = ReadSelected(*row);
+  if (stored && !clipboard_.SetText(ItemFileText(*stored)))
+    dialogs_.MsgBox(ClipboardNotWrittenText, MessageStyle::Error);
 }
 
 void ItemLibrary::ShowFault(const ItemFileFault& fault, std::string_view fileName) {

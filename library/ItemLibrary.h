@@ -9,6 +9,7 @@
 #include "library/LibraryListing.h"
 #include "library/LibraryPlatform.h"
 #include "library/LibraryWindow.h"
+#include "ui/Clipboard.h"
 #include "ui/Dialogs.h"
 #include "ui/FormControls.h"
 
@@ -17,8 +18,13 @@
 class ItemLibrary {
  public:
   ItemLibrary(LibraryPlatform& platform, LibraryWindow& window, FormControls& form, ItemState& state,
-              Dialogs& dialogs)
-      : platform_(platform), window_(window), form_(form), state_(state), dialogs_(dialogs) {}
+              Dialogs& dialogs, Clipboard& clipboard)
+      : platform_(platform),
+        window_(window),
+        form_(form),
+        state_(state),
+        dialogs_(dialogs),
+        clipboard_(clipboard) {}
 
   // Lists the folder into the window with the row of `rowName` selected, or else the first.
   void Open(std::string_view rowName = {});
@@ -32,6 +38,11 @@ class ItemLibrary {
   // "套用到当前物品(&P)", also Enter and a double click on a row, and "只套用附加属性(&T)": on success the
   // window closes, and AppliedNotice() holds what was filled.
   void Apply(ApplyScope scope);
+  // "复制(&C)": the selected item on the clipboard as the text of its file, read again now.
+  void Copy();
+  // "从剪贴板存入(&B)": the item of the clipboard's text into the library, under a name asked for as a
+  // store asks.
+  void StoreFromClipboard();
   // "改名(&N)", "删除(&D)", "打开文件夹(&O)"
   void Rename();
   void Delete();
@@ -61,8 +72,13 @@ class ItemLibrary {
   std::optional<NameChoice> AskName(std::string_view prompt, std::string_view caption, std::string proposal,
                                     std::string_view current);
   bool MakeFolder();
+  // Asks for a name for the item and writes it under that name.
+  void StoreNamed(const StoredItem& item, const LocalTime& now);
   // Writes the item under the name chosen; false when a file of that name came meanwhile.
   bool StoreAs(const NameChoice& choice, const StoredItem& item);
+  // The selected row's item as its file holds it now; nothing, after saying why, when the file has gone or
+  // turned to no item since it was listed.
+  std::optional<StoredItem> ReadSelected(const LibraryItem& row);
   void ShowFault(const ItemFileFault& fault, std::string_view fileName);
 
   LibraryPlatform& platform_;
@@ -70,6 +86,7 @@ class ItemLibrary {
   FormControls& form_;
   ItemState& state_;
   Dialogs& dialogs_;
+  Clipboard& clipboard_;
   LibraryListing listing_;
   LibraryOrder order_;
   std::optional<std::string> appliedNotice_;

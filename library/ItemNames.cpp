@@ -53,8 +53,10 @@ std::optional<std::string_view> NameProblem(std::string_view name) {
 }
 
 // No ":" in a file name.
-std::string DefaultItemName(std::int32_t kind, std::int32_t colour, const LocalTime& time) {
-  return std::string(KindName(kind)) + " " + ColourText(colour) + " " + TimeText(time, '-');
+std::string DefaultItemName(std::int32_t kind, std::optional<std::int32_t> colour, const LocalTime& time) {
+  std::string name(KindName(kind));
+  if (colour) name += " " + ColourText(*colour);
+  return name + " " + TimeText(time, '-');
 }
 
 std::string ItemFileName(std::string_view name) { return std::string(name) + std::string(ItemFileExtension); }

@@ -17,8 +17,9 @@ inline constexpr int ItemNameMaxLength = 64;  // characters
 // ending in a dot or a blank.
 std::optional<std::string_view> NameProblem(std::string_view name);
 
-// The name a store proposes: the kind, the colour and the time, "武器 金色 2026-12-25 10-30-05".
-std::string DefaultItemName(std::int32_t kind, std::int32_t colour, const LocalTime& time);
+// The name a store proposes: the kind, the colour and the time, "武器 金色 2026-12-25 10-30-05"; without a
+// colour, as a part of an item pasted may be, the kind and the time.
+std::string DefaultItemName(std::int32_t kind, std::optional<std::int32_t> colour, const LocalTime& time);
 
 std::string ItemFileName(std::string_view name);
 // The item's name for a file of the library, nothing for a file whose name does not end in ".ini".

@@ -47,7 +47,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
-std::string ShowFault(const ItemFileFault& fault) {
+std::string FaultText(const ItemFileFault& fault) {
   switch (fault.kind) {
     case ItemFileFault::BadValue:
       return FillIn(ClipboardBadValueText, {fault.key, fault.problem});
@@ -97,20 +97,23 @@ void CopyItem(const FormControls& form, const ItemState& state, Dialogs& dialogs
     dialogs.MsgBox(ClipboardNotWrittenText, MessageStyle::Error);
 }
 
+std::variant<Item, std::string> ClipboardItem(Clipboard& clipboard, std::string_view ending) {
+  const auto text = clipboard.Text();
+  if (!text) return std::string(ClipboardNotReadText) + std::string(ending);
+  const ItemFileRead read = ItemOfText(*text);
+  if (const auto* fault = std::get_if<ItemFileFault>(&read)) return FaultText(*fault) + std::string(ending);
+  return std::get<StoredItem>(read).item;
+}
+
 bool PasteItem(FormControls& form, ItemState& state, Dialogs& dialogs, Clipboard& clipboard) {
   if (!state.open) return false;
-  const auto text = clipboard.Text();
-  if (!text) {
-    dialogs.MsgBox(ClipboardNotReadText, MessageStyle::Error);
+  const auto pasted = ClipboardItem(clipboard, PasteRefusedEnding);
+  if (const auto* refusal = std::get_if<std::string>(&pasted)) {
+    dialogs.MsgBox(*refusal, MessageStyle::Error);
     return false;
   }
-  const ItemFileRead read = ItemOfText(*text);
-  if (const auto* fault = std::get_if<ItemFileFault>(&read)) {
-    dialogs.MsgBox(ShowFault(*fault), MessageStyle::Error);
-    return false;
-  }
-  const auto notice = ApplyKept(form, state, dialogs, std::get<StoredItem>(read).item, ClipboardItemName,
-                                ApplyScope::WholeItem);
+  const auto notice =
+      ApplyKept(form, state, dialogs, std::get<Item>(pasted), ClipboardItemName, ApplyScope::WholeItem);
   if (notice) dialogs.MsgBox(*notice, MessageStyle::Information);
   return notice.has_value();
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "item/ItemState.h"
@@ -23,6 +24,10 @@ std::optional<std::vector<std::string>> ItemSectionIn(std::string_view text);
 // The item that a text holds, read as an item file is read; a text past the size limit of an item file
 // is none.
 ItemFileRead ItemOfText(std::string_view text);
+
+// The item of the clipboard's text; when there is none, the message that says why, followed by `ending`,
+// what became of the window or of the library.
+std::variant<Item, std::string> ClipboardItem(Clipboard& clipboard, std::string_view ending);
 
 // "复制物品(&C)": puts the item on show on the clipboard as the text of an item file. A value that an item
 // file cannot give back (ItemTransfer.h) is named and nothing is copied. Nothing while no item is open.

@@ -100,17 +100,21 @@ inline constexpr std::string_view NotDeletedText = "无法删除“{}”,请检�
 
 // Sharing an item as a text: the entries of the window's menus, and what copying and pasting tell.
 inline constexpr std::string_view CopyItemMenuText = "复制物品(&C)";
+inline constexpr std::string_view CopyButtonText = "复制(&C)";
+inline constexpr std::string_view StoreFromClipboardButtonText = "从剪贴板存入(&B)";
 inline constexpr std::string_view PasteItemMenuText = "粘贴物品(&V)";
 // Follows the name of the field whose value cannot be kept and what is wrong with it.
 inline constexpr std::string_view NotCopiedSuffix = ",物品没有复制!";
 inline constexpr std::string_view ClipboardNotWrittenText = "无法把物品放到剪贴板上,请稍后再试!";
-inline constexpr std::string_view ClipboardNotReadText = "无法打开剪贴板,请稍后再试!窗口中的物品保持不变!";
 // How the notices of a paste name the item pasted, as those of an apply name a file's item.
 inline constexpr std::string_view ClipboardItemName = "剪贴板中的物品";
+// Why the clipboard's text gives no item, each followed by what became of the window or of the library.
+inline constexpr std::string_view ClipboardNotReadText = "无法打开剪贴板,请稍后再试!";
 inline constexpr std::string_view ClipboardNoItemText =
-    "剪贴板中没有物品,要粘贴的文字中应有[Item]一节和Kind项!窗口中的物品保持不变!";
-inline constexpr std::string_view ClipboardBadValueText = "剪贴板中物品的“{}”:{},没有填入任何数值!";
+    "剪贴板中没有物品,要粘贴的文字中应有[Item]一节和Kind项!";
+inline constexpr std::string_view ClipboardBadValueText = "剪贴板中物品的“{}”:{},";
 inline constexpr std::string_view ClipboardNewerVersionText =
-    "剪贴板中的物品是新版修改器复制的(版本{}),这个版本的修改器无法读取!没有填入任何数值!";
-inline constexpr std::string_view ClipboardTooLargeText =
-    "剪贴板中的文字大于64 KB,不是物品!窗口中的物品保持不变!";
+    "剪贴板中的物品是新版修改器复制的(版本{}),这个版本的修改器无法读取!";
+inline constexpr std::string_view ClipboardTooLargeText = "剪贴板中的文字大于64 KB,不是物品!";
+inline constexpr std::string_view PasteRefusedEnding = "窗口中的物品保持不变!";
+inline constexpr std::string_view NotStoredEnding = "物品没有存入物品库!";

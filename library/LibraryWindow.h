@@ -5,7 +5,17 @@
 #include <vector>
 
 // The buttons of the library's window; "关闭" is always there.
-enum class LibraryButton { Store, Apply, ApplyAttrs, Rename, Delete, OpenFolder, Count };
+enum class LibraryButton {
+  Store,
+  StoreFromClipboard,
+  Apply,
+  ApplyAttrs,
+  Copy,
+  Rename,
+  Delete,
+  OpenFolder,
+  Count
+};
 
 // The columns of the list, "名称", "种类", "颜色", "存入时间", by which it sorts.
 enum class LibraryColumn { Name, Kind, Colour, StoredAt };

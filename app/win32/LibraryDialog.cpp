@@ -14,6 +14,7 @@
 #include "app/win32/ModalDialog.h"
 #include "app/win32/ScopedGdi.h"
 #include "app/win32/WideText.h"
+#include "app/win32/Win32Clipboard.h"
 #include "app/win32/Win32Dialogs.h"
 #include "app/win32/Win32Metrics.h"
 #include "library/ItemLibrary.h"
@@ -29,27 +30,31 @@ struct Part {
   std::string_view text;
 };
 constexpr int DialogWidth = 8400;
-constexpr int DialogHeight = 5160;
+constexpr int DialogHeight = 5640;
 constexpr int ButtonLeft = 6540, ButtonWidth = 1740, ButtonHeight = 375;
 constexpr DWORD Button = BS_PUSHBUTTON | WS_TABSTOP;
-constexpr std::array<Part, 10> Parts = {{
+// The buttons in groups: storing, using an item, the file itself, the folder, and closing at the bottom.
+constexpr std::array<Part, 12> Parts = {{
     {{IDC_LIBRARY_LABEL, L"STATIC", SS_LEFT, 0, 120, 120, 3000, 240}, ListLabelText},
     {{IDC_LIBRARY_LIST, WC_LISTVIEWW, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP,
-      WS_EX_CLIENTEDGE, 120, 390, 6300, 4020},
+      WS_EX_CLIENTEDGE, 120, 390, 6300, 4500},
      ""},
     {{IDC_LIBRARY_STORE, L"BUTTON", Button, 0, ButtonLeft, 390, ButtonWidth, ButtonHeight}, StoreButtonText},
-    {{IDOK, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, ButtonLeft, 825, ButtonWidth, ButtonHeight},
+    {{IDC_LIBRARY_FROM_CLIPBOARD, L"BUTTON", Button, 0, ButtonLeft, 825, ButtonWidth, ButtonHeight},
+     StoreFromClipboardButtonText},
+    {{IDOK, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, ButtonLeft, 1395, ButtonWidth, ButtonHeight},
      ApplyButtonText},
-    {{IDC_LIBRARY_ATTRS, L"BUTTON", Button, 0, ButtonLeft, 1260, ButtonWidth, ButtonHeight},
+    {{IDC_LIBRARY_ATTRS, L"BUTTON", Button, 0, ButtonLeft, 1830, ButtonWidth, ButtonHeight},
      ApplyAttrsButtonText},
-    {{IDC_LIBRARY_RENAME, L"BUTTON", Button, 0, ButtonLeft, 1830, ButtonWidth, ButtonHeight},
+    {{IDC_LIBRARY_COPY, L"BUTTON", Button, 0, ButtonLeft, 2265, ButtonWidth, ButtonHeight}, CopyButtonText},
+    {{IDC_LIBRARY_RENAME, L"BUTTON", Button, 0, ButtonLeft, 2835, ButtonWidth, ButtonHeight},
      RenameButtonText},
-    {{IDC_LIBRARY_DELETE, L"BUTTON", Button, 0, ButtonLeft, 2265, ButtonWidth, ButtonHeight},
+    {{IDC_LIBRARY_DELETE, L"BUTTON", Button, 0, ButtonLeft, 3270, ButtonWidth, ButtonHeight},
      DeleteButtonText},
-    {{IDC_LIBRARY_FOLDER, L"BUTTON", Button, 0, ButtonLeft, 2835, ButtonWidth, ButtonHeight},
+    {{IDC_LIBRARY_FOLDER, L"BUTTON", Button, 0, ButtonLeft, 3840, ButtonWidth, ButtonHeight},
      OpenFolderButtonText},
-    {{IDCANCEL, L"BUTTON", Button, 0, ButtonLeft, 4035, ButtonWidth, ButtonHeight}, CloseButtonText},
-    {{IDC_LIBRARY_STATUS, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, 120, 4500, 6300, 540}, ""},
+    {{IDCANCEL, L"BUTTON", Button, 0, ButtonLeft, 4515, ButtonWidth, ButtonHeight}, CloseButtonText},
+    {{IDC_LIBRARY_STATUS, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, 120, 4980, 6300, 540}, ""},
 }};
 
 struct Column {
@@ -62,8 +67,11 @@ constexpr std::array<Column, 4> Columns = {
 // The hint of an empty list stands this far below its header, in twips.
 constexpr int EmptyHintDrop = 240;
 
+// In the order of LibraryButton.
 constexpr int ButtonIds[int(LibraryButton::Count)] = {
-    IDC_LIBRARY_STORE, IDOK, IDC_LIBRARY_ATTRS, IDC_LIBRARY_RENAME, IDC_LIBRARY_DELETE, IDC_LIBRARY_FOLDER};
+    IDC_LIBRARY_STORE,  IDC_LIBRARY_FROM_CLIPBOARD, IDOK,
+    IDC_LIBRARY_ATTRS,  IDC_LIBRARY_COPY,           IDC_LIBRARY_RENAME,
+    IDC_LIBRARY_DELETE, IDC_LIBRARY_FOLDER};
 
 std::wstring LibraryPath() {
   const std::string folder = ExeDirectory();
@@ -156,7 +164,7 @@ class LibraryDialog : public ModalDialog {
  public:
   LibraryDialog(FormControls& controls, ItemState& state)
       : ModalDialog(Wide(LibraryTitle), DialogWidth, DialogHeight),
-        library_(folder_, window_, controls, state, boxes_) {}
+        library_(folder_, window_, controls, state, boxes_, clipboard_) {}
 
   const std::optional<std::string>& AppliedNotice() const { return library_.AppliedNotice(); }
   const std::string& LastNamed() const { return library_.LastNamed(); }
@@ -165,6 +173,7 @@ class LibraryDialog : public ModalDialog {
   bool Create() override {
     boxes_.SetOwner(Window(), BoxPlace::CentredOverTheOwner);
     folder_.SetOwner(Window());
+    clipboard_.SetOwner(Window());
     for (const Part& part : Parts)
       if (!Add(part.place, Wide(part.text))) return false;
     window_.Attach(Window());
@@ -196,6 +205,10 @@ class LibraryDialog : public ModalDialog {
         return library_.Apply(ApplyScope::AttrsOnly);
       case IDC_LIBRARY_STORE:
         return library_.Store();
+      case IDC_LIBRARY_FROM_CLIPBOARD:
+        return library_.StoreFromClipboard();
+      case IDC_LIBRARY_COPY:
+        return library_.Copy();
       case IDC_LIBRARY_RENAME:
         return library_.Rename();
       case IDC_LIBRARY_DELETE:
@@ -247,6 +260,7 @@ class LibraryDialog : public ModalDialog {
   LibraryFolder folder_{LibraryPath(), files_};
   Win32LibraryWindow window_;
   Win32Dialogs boxes_;
+  Win32Clipboard clipboard_;
   ItemLibrary library_;
 };
 

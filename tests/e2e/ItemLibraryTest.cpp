@@ -25,6 +25,7 @@
 #include "library/ItemFile.h"
 #include "library/LibraryMessages.h"
 #include "resources/resource.h"
+#include "support/ClipboardText.h"
 #include "support/Programs.h"
 #include "support/RemoteListView.h"
 
@@ -385,6 +386,36 @@ TEST_F(LibraryUse, AFileWithListValuesOutsideTheirListsFillsNothing) {
   Push(editor, Control::CmdSave);
   ExpectSaved(editor);
   EXPECT_EQ(Differences(before, AllRecords(game)), "");
+}
+
+// A friend's item from a chat stored with "从剪贴板存入(&B)", and a stored item copied with "复制(&C)" as
+// the text of its file; by keys alone.
+TEST_F(LibraryUse, AnItemStoredFromTheClipboardAndOneCopiedOntoIt) {
+  OpenAndRead(game, editor, Sword);
+  ASSERT_TRUE(PutOnClipboard("小红 20:31\n> [Item]\n> Kind=1\n> Color=2\n> BaseStat4=55\n谢谢"));
+  editor.KeyWith(VK_CONTROL, 'L');
+  auto library = WaitLibrary(editor);
+  ASSERT_TRUE(library);
+  editor.AltKey('B');
+  const auto input = library->WaitInputBox();
+  ASSERT_TRUE(input) << "no name was asked for";
+  EXPECT_EQ(editor.InputText(*input).rfind("防具 金色 20", 0), 0u) << editor.InputText(*input);
+  editor.SetInputText(*input, "小红的甲");
+  editor.Keys({VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return library->Rows() == 1; }, EffectTimeout)) << library->Status();
+  const std::string file = editor.Directory() + "\\物品库\\小红的甲.ini";
+  EXPECT_EQ(FileStart(file), "\xFF\xFE");
+
+  PutOnClipboard("别的");
+  editor.AltKey('C');
+  ASSERT_TRUE(WaitUntil([] { return ClipboardText().value_or("").find("[Item]") != std::string::npos; },
+                        EffectTimeout));
+  const std::string copied = *ClipboardText();
+  EXPECT_EQ(copied.rfind("; Vexmora 物品库: 防具 金色\r\n[Item]\r\n", 0), 0u) << copied;
+  EXPECT_NE(copied.find("\r\nBaseStat4=55\r\n"), std::string::npos) << copied;
+  EXPECT_EQ(copied.find("BaseStat5"), std::string::npos) << "a key the friend's text lacks was added";
+  editor.Keys({VK_ESCAPE});
+  ASSERT_TRUE(library->Gone());
 }
 
 // Browsing needs no game: the library opens before attaching, with nothing to store.

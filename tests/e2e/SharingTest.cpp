@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -15,34 +14,11 @@
 #include "e2e/WindowSnapshot.h"
 #include "item/ItemMessages.h"
 #include "library/LibraryMessages.h"
+#include "support/ClipboardText.h"
 
 namespace {
 
 using namespace steps;
-
-std::optional<std::string> ClipboardText() {
-  if (!OpenClipboard(nullptr)) return std::nullopt;
-  std::optional<std::string> text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
-    if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = Utf8(wide);
-      GlobalUnlock(data);
-    }
-  CloseClipboard();
-  return text;
-}
-
-bool PutOnClipboard(const std::string& text) {
-  const std::wstring wide = Wide(text);
-  if (!OpenClipboard(nullptr)) return false;
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
-  std::memcpy(GlobalLock(memory), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-  GlobalUnlock(memory);
-  const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-  CloseClipboard();
-  return put;
-}
 
 struct Sharing : AtTheKeyboard {};
 
@@ -100,7 +76,7 @@ TEST_F(Sharing, AHandWrittenPartPastesAndATextThatIsNoItemChangesNothing) {
   ASSERT_TRUE(KeysGoTo(Control::CmdSave));
   const auto refused = BoxAfter("ctrl+v");
   ASSERT_TRUE(refused) << "a text that is no item was pasted without a word";
-  EXPECT_EQ(refused->text, ClipboardNoItemText);
+  EXPECT_EQ(refused->text, std::string(ClipboardNoItemText) + std::string(PasteRefusedEnding));
   EXPECT_EQ(refused->icon, "error");
   ASSERT_TRUE(Answer(*refused, "Return"));
   EXPECT_EQ(Capture(editor), shown);

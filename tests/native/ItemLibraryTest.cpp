@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "ItemFixture.h"
+#include "base/MessageText.h"
+#include "base/RunTimeError.h"
+#include "fakes/FakeClipboard.h"
 #include "fakes/FakeLibrary.h"
 #include "item/AttrEntry.h"
 #include "item/GameMessages.h"
+#include "item/ItemMessages.h"
 #include "library/ItemFile.h"
 #include "library/LibraryMessages.h"
 
@@ -63,7 +67,8 @@ struct LibraryTest : testing::Test {
   ItemSession s;
   FakeLibraryPlatform folder;
   FakeLibraryWindow window;
-  ItemLibrary library{folder, window, s.form, s.state, s.dialogs};
+  FakeClipboard clipboard;
+  ItemLibrary library{folder, window, s.form, s.state, s.dialogs, clipboard};
 };
 
 // Storing
@@ -260,9 +265,10 @@ TEST_P(ApplyTest, FillsWhatBothItemsHaveAndLeavesTheRest) {
   ItemSession s(GameWith(c.shownKind, c.shownClass), ItemSession::AfterRead{});
   FakeLibraryPlatform folder;
   FakeLibraryWindow window;
+  FakeClipboard clipboard;
   const StoredItem item = Stored(c.storedKind, c.storedClass);
   folder.Put("物品.ini", ItemFileText(item));
-  ItemLibrary library{folder, window, s.form, s.state, s.dialogs};
+  ItemLibrary library{folder, window, s.form, s.state, s.dialogs, clipboard};
   library.Open();
   window.selected = 0;
   const ItemState before = s.state;
@@ -480,21 +486,22 @@ TEST_F(LibraryTest, AButtonThatCannotActIsGreyed) {
   using B = LibraryButton;
   auto enabled = [&] {
     std::vector<bool> states;
-    for (B b : {B::Store, B::Apply, B::ApplyAttrs, B::Rename, B::Delete, B::OpenFolder})
+    for (B b : {B::Store, B::StoreFromClipboard, B::Apply, B::ApplyAttrs, B::Copy, B::Rename, B::Delete,
+                B::OpenFolder})
       states.push_back(window.Enabled(b));
     return states;
   };
   Open();
-  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true, true}));
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true, true, true, true}));
   Select(-1);
-  EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false, false, false, true}));
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, false, false, false, false, false, true}));
   Select(0);
-  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true, true}));
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true, true, true, true}));
   Select(1);
-  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, false, true, true, true}));
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, false, true, true, true, true}));
   ShowItemClosed(s.form, s.state);  // as after a save: no item on show
   library.SelectionChanged();
-  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, true, true, true}));
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, true, false, false, true, true, true, true}));
   library.Apply(ApplyScope::WholeItem);
   library.Store();
   EXPECT_TRUE(s.dialogs.messages.empty());
@@ -622,6 +629,64 @@ TEST_F(LibraryTest, TheFolderIsMadeBeforeExplorerOpensIt) {
   library.OpenFolder();
   EXPECT_TRUE(folder.folderMade);
   EXPECT_EQ(folder.folderOpenings, 1);
+}
+
+// Sharing from the library: a stored item onto the clipboard as the text of its file, and the clipboard's
+// item into the library under a name asked for.
+
+TEST_F(LibraryTest, CopyPutsTheSelectedItemsFileOnTheClipboard) {
+  Put("剑", Stored(Weapon, 5));
+  Open();
+  Select(0);
+  library.Copy();
+  EXPECT_TRUE(s.dialogs.messages.empty());
+  EXPECT_EQ(clipboard.text, folder.files["剑.ini"].text);
+  clipboard.held = true;
+  library.Copy();
+  EXPECT_EQ(Texts(), std::vector<std::string>{std::string(ClipboardNotWrittenText)});
+  // A file that has gone bad since it was listed is said as an apply says it.
+  clipboard.held = false;
+  folder.Put("剑.ini", "[Item]\r\nKind=0\r\nColor=9\r\n");
+  library.Copy();
+  EXPECT_EQ(Texts().back(), FillIn(BadValueText, {"剑.ini", "Color", NotInListText}));
+}
+
+TEST_F(LibraryTest, AnItemOnTheClipboardIsStoredUnderANameAskedFor) {
+  clipboard.text = "朋友发来的:\n[Item]\nKind=1\nBaseStat3=-40\n";
+  Open();
+  s.dialogs.typed = {"朋友的甲"};
+  library.StoreFromClipboard();
+  ASSERT_EQ(s.dialogs.inputs.size(), 1u);
+  EXPECT_EQ(s.dialogs.inputs[0].prompt, StorePrompt);
+  EXPECT_EQ(s.dialogs.inputs[0].defaultText, "防具 2026-12-25 10-30-05");
+  const StoredItem stored = FileItem("朋友的甲.ini");
+  EXPECT_EQ(stored.item.kind, Armour);
+  FieldValues expected{};
+  expected[FieldsOf(FieldGroup::BaseStat)[3].id] = -40;
+  EXPECT_EQ(stored.item.values, expected);
+  EXPECT_EQ(stored.storedAt, "2026-12-25 10:30:05");
+  EXPECT_EQ(window.Names(), std::vector<std::string>{"朋友的甲"});
+  EXPECT_EQ(s.game.memory.Of(FakeGameMemory::Op::WriteLong).size(), 0u);
+}
+
+TEST_F(LibraryTest, AClipboardWithoutAnItemStoresNothing) {
+  Open();
+  for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+           {"晚上好", std::string(ClipboardNoItemText) + std::string(NotStoredEnding)},
+           {"[Item]\nKind=0\nAttr2=abc",
+            FillIn(ClipboardBadValueText, {"Attr2", TypeMismatchText}) + std::string(NotStoredEnding)}}) {
+    clipboard.text = text;
+    s.dialogs.messages.clear();
+    library.StoreFromClipboard();
+    EXPECT_EQ(Texts(), std::vector<std::string>{message});
+  }
+  clipboard.held = true;
+  s.dialogs.messages.clear();
+  library.StoreFromClipboard();
+  EXPECT_EQ(Texts(),
+            std::vector<std::string>{std::string(ClipboardNotReadText) + std::string(NotStoredEnding)});
+  EXPECT_TRUE(s.dialogs.inputs.empty());
+  EXPECT_TRUE(folder.files.empty());
 }
 
 }  // namespace

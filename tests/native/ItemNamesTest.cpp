@@ -76,6 +76,7 @@ TEST(ItemNamesTest, TheDefaultNameIsTheKindTheColourAndTheTimeAndAGoodName) {
   EXPECT_EQ(DefaultItemName(Weapon, 2, time), "武器 金色 2026-12-05 09-03-07");
   EXPECT_EQ(DefaultItemName(Accessory, 9, time), "饰品 9 2026-12-05 09-03-07");
   EXPECT_EQ(DefaultItemName(7, -1, time), "物品 -1 2026-12-05 09-03-07");
+  EXPECT_EQ(DefaultItemName(Armour, std::nullopt, time), "防具 2026-12-05 09-03-07");
   EXPECT_EQ(NameProblem(DefaultItemName(Weapon, 2, time)), std::nullopt);
 }
 

@@ -136,13 +136,15 @@ TEST_F(SharingTest, ATextThatIsNoItemOrHoldsABadValueChangesNothing) {
     std::string text;
     std::string message;
   };
-  for (const Refusal& r : {Refusal{"你好,晚上一起打怪吗?", std::string(ClipboardNoItemText)},
-                           Refusal{"", std::string(ClipboardNoItemText)},
-                           Refusal{"[Item]\nKind=0\nColor=2\nAttr1=abc",
-                                   FillIn(ClipboardBadValueText, {"Attr1", TypeMismatchText})},
-                           Refusal{"[Item]\nKind=0\nArrowPattern=9",
-                                   FillIn(ClipboardBadValueText, {"ArrowPattern", NotInListText})},
-                           Refusal{"[Item]\nVersion=2\nKind=0", FillIn(ClipboardNewerVersionText, {"2"})}}) {
+  const std::string kept(PasteRefusedEnding);
+  for (const Refusal& r :
+       {Refusal{"你好,晚上一起打怪吗?", std::string(ClipboardNoItemText) + kept},
+        Refusal{"", std::string(ClipboardNoItemText) + kept},
+        Refusal{"[Item]\nKind=0\nColor=2\nAttr1=abc",
+                FillIn(ClipboardBadValueText, {"Attr1", TypeMismatchText}) + kept},
+        Refusal{"[Item]\nKind=0\nArrowPattern=9",
+                FillIn(ClipboardBadValueText, {"ArrowPattern", NotInListText}) + kept},
+        Refusal{"[Item]\nVersion=2\nKind=0", FillIn(ClipboardNewerVersionText, {"2"}) + kept}}) {
     SCOPED_TRACE(r.text);
     clipboard.text = r.text;
     const FormSnapshot before = Snapshot(s.form);
@@ -171,8 +173,9 @@ TEST_F(SharingTest, AHeldClipboardIsSaidAndNoItemOpenDoesNothing) {
   clipboard.held = true;
   Copy();
   EXPECT_FALSE(Paste());
-  EXPECT_EQ(Texts(), (std::vector<std::string>{std::string(ClipboardNotWrittenText),
-                                               std::string(ClipboardNotReadText)}));
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{std::string(ClipboardNotWrittenText),
+                                      std::string(ClipboardNotReadText) + std::string(PasteRefusedEnding)}));
   clipboard.held = false;
   clipboard.text = "[Item]\nKind=0\nColor=3";
   ShowItemClosed(s.form, s.state);
