@@ -2,14 +2,11 @@
 
 #include <commctrl.h>
 
-#include <string>
-
-#include "app/form/FormEvents.h"
 #include "app/form/FormTexts.h"
 #include "app/form/PrepareProcess.h"
 #include "app/win32/CommonControls.h"
+#include "app/win32/ExeDirectory.h"
 #include "app/win32/Form1.h"
-#include "app/win32/WideText.h"
 #include "app/win32/Win32Dialogs.h"
 
 namespace {
@@ -20,12 +17,6 @@ constexpr int StartFailedStatus = 1;
 void* SystemProcedure(const wchar_t* module, const char* name) {
   HMODULE loaded = GetModuleHandleW(module);
   return loaded ? reinterpret_cast<void*>(GetProcAddress(loaded, name)) : nullptr;
-}
-
-std::string ExeDirectory() {
-  std::wstring path(32768, L'\0');
-  path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
-  return ExeDirectoryOf(Utf8(path));
 }
 
 }  // namespace
