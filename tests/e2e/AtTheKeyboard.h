@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,48 @@ struct AtTheKeyboard : testing::Test {
       return testing::AssertionSuccess();
     return testing::AssertionFailure()
            << "the keys do not go to the box \"" << box.text << "\": " << player.KeyboardPlace();
+  }
+
+  // The editor's open menu; nullptr while none is open.
+  HWND Menu() const {
+    HWND menu = FindProcessWindow(editor.ProcessId(), L"#32768", L"");
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
+  }
+  bool MenuAfterRightClick() const {
+    player.Click(editor.Window(), EmptySpot(), true);
+    return WaitUntil([&] { return Menu() != nullptr; }, EffectTimeout);
+  }
+  // The open menu as the screen shows it, once the same pixels come twice in a row: another process cannot
+  // ask the editor's menu for its entries under Wine. Nothing while no menu is open.
+  struct MenuPicture {
+    RECT frame;
+    std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, row by row
+    // How many pixels of a part of the menu, in screen coordinates, are in the system's colour.
+    std::ptrdiff_t Count(const RECT& part, int systemColour) const {
+      const COLORREF c = GetSysColor(systemColour);
+      const std::uint32_t rgb = GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
+      std::ptrdiff_t count = 0;
+      for (LONG y = part.top; y < part.bottom; ++y)
+        for (LONG x = part.left; x < part.right; ++x)
+          count +=
+              pixels[std::size_t((y - frame.top) * (frame.right - frame.left) + (x - frame.left))] == rgb;
+      return count;
+    }
+  };
+  std::optional<MenuPicture> SettledMenu() const {
+    std::optional<MenuPicture> picture, earlier;
+    WaitUntil(
+        [&] {
+          HWND menu = Menu();
+          if (!menu) return false;
+          earlier = std::move(picture);
+          picture.emplace();
+          GetWindowRect(menu, &picture->frame);
+          picture->pixels = ScreenPixels(picture->frame);
+          return earlier && earlier->pixels == picture->pixels;
+        },
+        EffectTimeout);
+    return picture;
   }
 
   // The box that a key brings, after it has been pressed.

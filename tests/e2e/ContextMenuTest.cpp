@@ -24,16 +24,8 @@ using namespace steps;
 constexpr int MenuEntries = 5;
 
 struct RightClickMenu : AtTheKeyboard {
-  HWND Menu() const {
-    HWND menu = FindProcessWindow(editor.ProcessId(), L"#32768", L"");
-    return menu && IsWindowVisible(menu) ? menu : nullptr;
-  }
   bool MenuAfter(const std::string& keys) {
     player.Keys(keys);
-    return WaitUntil([&] { return Menu() != nullptr; }, EffectTimeout);
-  }
-  bool MenuAfterRightClick() {
-    player.Click(editor.Window(), EmptySpot(), true);
     return WaitUntil([&] { return Menu() != nullptr; }, EffectTimeout);
   }
   bool MenuClosedBy(const std::string& keys) {
@@ -42,39 +34,21 @@ struct RightClickMenu : AtTheKeyboard {
   }
 
   // How each entry of the open menu is drawn, in its rows from the top: greyed (its text in the system's
-  // grey) or not (in the menu's text colour); nothing for a row with neither. Another process cannot ask
-  // the editor's menu for its entries under Wine, so the test looks at the menu's pixels on the screen,
-  // once the same pixels come twice in a row.
+  // grey) or not (in the menu's text colour); nothing for a row with neither.
   enum class Entry { Greyed, Enabled };
   std::vector<std::optional<Entry>> DrawnEntries() const {
     std::vector<std::optional<Entry>> seen;
-    std::vector<std::uint32_t> earlier;
-    WaitUntil(
-        [&] {
-          HWND menu = Menu();
-          if (!menu) return false;
-          RECT frame{};
-          GetWindowRect(menu, &frame);
-          const std::vector<std::uint32_t> pixels = ScreenPixels(frame);
-          const int width = frame.right - frame.left;
-          const int rowHeight = (frame.bottom - frame.top) / MenuEntries;
-          seen.clear();
-          for (int row = 0; row < MenuEntries; ++row) {
-            const auto first = pixels.begin() + std::ptrdiff_t(row) * rowHeight * width;
-            const auto count = [&](int colour) {
-              const COLORREF c = GetSysColor(colour);
-              const std::uint32_t rgb = GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
-              return std::count(first, first + std::ptrdiff_t(rowHeight) * width, rgb);
-            };
-            seen.push_back(count(COLOR_MENUTEXT) > 0   ? std::optional(Entry::Enabled)
-                           : count(COLOR_GRAYTEXT) > 0 ? std::optional(Entry::Greyed)
-                                                       : std::nullopt);
-          }
-          const bool settled = pixels == earlier;
-          earlier = pixels;
-          return settled;
-        },
-        EffectTimeout);
+    const auto picture = SettledMenu();
+    if (!picture) return seen;
+    const RECT& frame = picture->frame;
+    const int rowHeight = (frame.bottom - frame.top) / MenuEntries;
+    for (int row = 0; row < MenuEntries; ++row) {
+      const RECT part{frame.left, frame.top + row * rowHeight, frame.right,
+                      frame.top + (row + 1) * rowHeight};
+      seen.push_back(picture->Count(part, COLOR_MENUTEXT) > 0   ? std::optional(Entry::Enabled)
+                     : picture->Count(part, COLOR_GRAYTEXT) > 0 ? std::optional(Entry::Greyed)
+                                                                : std::nullopt);
+    }
     return seen;
   }
 };

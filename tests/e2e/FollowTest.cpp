@@ -243,41 +243,20 @@ TEST_F(Following, AnEndedGameOpensNoBoxAndTheNextReadDetaches) {
 // With the windows left to a window manager, which keeps Alt+Space and the title bar's icon for a menu of
 // its own: Ctrl+F and the window's right-click menu, whose entry shows a check while following is on.
 struct FollowingAtTheKeyboard : AtTheKeyboard {
-  HWND Menu() const {
-    HWND menu = FindProcessWindow(editor.ProcessId(), L"#32768", L"");
-    return menu && IsWindowVisible(menu) ? menu : nullptr;
-  }
   // Whether following's entry, the fourth of the menu's five, is drawn with a check: the menu's text
-  // colour in the column left of the entries' texts, where only a check is drawn. Another process cannot
-  // ask the editor's menu under Wine, so the test looks at the menu's pixels once they come twice alike.
+  // colour in the column left of the entries' texts, where only a check is drawn.
   std::optional<bool> EntryChecked() const {
     constexpr int Entries = 5, Row = 3;
-    std::optional<bool> checked;
-    std::vector<std::uint32_t> earlier;
-    WaitUntil(
-        [&] {
-          HWND menu = Menu();
-          if (!menu) return false;
-          RECT frame{};
-          GetWindowRect(menu, &frame);
-          const int rowHeight = (frame.bottom - frame.top) / Entries;
-          const RECT column{frame.left + 2, frame.top + Row * rowHeight,
-                            frame.left + 2 + GetSystemMetrics(SM_CXMENUCHECK),
-                            frame.top + (Row + 1) * rowHeight};
-          const std::vector<std::uint32_t> pixels = ScreenPixels(column);
-          const COLORREF c = GetSysColor(COLOR_MENUTEXT);
-          const std::uint32_t text = GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
-          checked = std::count(pixels.begin(), pixels.end(), text) > 0;
-          const bool settled = pixels == earlier;
-          earlier = pixels;
-          return settled;
-        },
-        EffectTimeout);
-    return checked;
+    const auto picture = SettledMenu();
+    if (!picture) return std::nullopt;
+    const RECT& frame = picture->frame;
+    const int rowHeight = (frame.bottom - frame.top) / Entries;
+    const RECT column{frame.left + 2, frame.top + Row * rowHeight,
+                      frame.left + 2 + GetSystemMetrics(SM_CXMENUCHECK), frame.top + (Row + 1) * rowHeight};
+    return picture->Count(column, COLOR_MENUTEXT) > 0;
   }
   std::optional<bool> EntryCheckedInTheMenu() {
-    player.Click(editor.Window(), EmptySpot(), true);
-    if (!WaitUntil([&] { return Menu() != nullptr; }, EffectTimeout)) return std::nullopt;
+    if (!MenuAfterRightClick()) return std::nullopt;
     return EntryChecked();
   }
 };
