@@ -2,19 +2,22 @@
 
 #include "app/form/FormTexts.h"
 #include "item/DetachGame.h"
-#include "item/ItemRecord.h"
+#include "item/ItemFields.h"
 #include "templates/TemplateCommands.h"
 
 namespace {
 
+// What every box holds until an item is read.
+constexpr std::string_view NoValue = "0";
+
 // AttrName is a table fixed when the program is built, so of the window's preparation only the lists
-// and the boxes are left to fill.
+// and the boxes are left to fill: each drop-down list with its entries, then each box with "0".
 void InitForm(FormControls& form) {
-  for (const std::string_view colour : ColourList) form.AddItem(Control::cbItemColor, colour);
-  for (const std::string_view head : ArrowHeadList) form.AddItem(Control::cbBowDef, head);
-  for (const std::string_view pattern : ArrowPatternList) form.AddItem(Control::cbBowCount, pattern);
-  form.SetText(Control::txtBowSpd, "0");
-  for (int i = 0; i < txtItemNumCount; ++i) form.SetText(txtItemNum(i), "0");
+  for (const FieldGroupRow& row : FieldGroups())
+    if (row.shown == Shown::Choice)
+      for (const std::string_view entry : row.list) form.AddItem(row.control, entry);
+  for (const ItemField& field : ItemFields())
+    if (RowOf(field.group).shown == Shown::Box) form.SetText(FieldControl(field), NoValue);
 }
 
 }  // namespace
