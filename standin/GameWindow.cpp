@@ -1,5 +1,6 @@
 #include "standin/GameWindow.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -81,6 +82,16 @@ bool OpenItem(int index) {
   OpenItemDetails(game.openedRecord, index);
   Refresh();
   return true;
+}
+
+// The game's own thread at a code address of its own; the code there keeps it busy.
+DWORD StartThreadAt(std::uint32_t address) {
+  DWORD id = 0;
+  const HANDLE thread = CreateThread(
+      nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(std::uintptr_t{address}), nullptr, 0, &id);
+  if (!thread) return 0;
+  CloseHandle(thread);
+  return id;
 }
 
 HWND Child(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style, int id, RECT place) {
@@ -187,6 +198,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return game.boxAnswer;
     case StandinBusyCalls:
       return BusyCalls();
+    case StandinStartThread:
+      return StartThreadAt(std::uint32_t(wParam));
     case WM_DESTROY:
       KillTimer(window, RefreshTimer);
       PostQuitMessage(0);

@@ -31,6 +31,11 @@ enum StandinMessage : UINT {
   StandinBoxAnswer,
   // Result: how many calls the thread of --busy has made, 0 without it.
   StandinBusyCalls,
+  // wParam: a code address of the game. Starts a thread of the game there, as the game starts its own.
+  // (A thread made from outside with CreateRemoteThread is started under Wine by a signal that can come
+  // while the game's thread is inside malloc, which then breaks the game's heap.) Result: the thread's
+  // id, 0 when it could not be started.
+  StandinStartThread,
 };
 
 inline constexpr wchar_t StandinBoxText[] = L"要保存这件物品吗?";

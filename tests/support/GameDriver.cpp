@@ -115,6 +115,10 @@ std::uint32_t GameDriver::ShownItem() const { return std::uint32_t(Send(StandinS
 
 std::uint32_t GameDriver::BusyCalls() const { return std::uint32_t(Send(StandinBusyCalls, 0)); }
 
+DWORD GameDriver::StartThreadAt(std::uint32_t address) const {
+  return DWORD(Send(StandinStartThread, address));
+}
+
 bool GameDriver::BusyCallsGoOn(std::uint32_t more) const {
   try {
     const std::uint32_t from = BusyCalls();

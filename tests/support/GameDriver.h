@@ -47,6 +47,8 @@ class GameDriver {
   std::uint32_t BusyCalls() const;
   // Waits until the busy thread has made `more` calls since; false when the game ends first.
   bool BusyCallsGoOn(std::uint32_t more) const;
+  // Starts a thread of the game at a code address of the game; its id, 0 when it could not start.
+  DWORD StartThreadAt(std::uint32_t address) const;
 
   bool Running() const;
   DWORD ExitCode() const;   // STILL_ACTIVE while it runs; StandinStackMoved when the busy thread ended it

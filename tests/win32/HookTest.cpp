@@ -69,10 +69,7 @@ TEST(HookInARunningGame, AThreadThatStaysInThePatchRefusesItAndIsLetGo) {
   GameProcess hGameProcess(platform);
   hGameProcess.Attach(platform.OpenProcess(GameProcessAccess, false, game.ProcessId()));
   ASSERT_NE(hGameProcess.Handle(), 0u);
-  const HANDLE process = reinterpret_cast<HANDLE>(hGameProcess.Handle());
-  const HANDLE parked = CreateRemoteThread(
-      process, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(std::uintptr_t{RoutineAddress}), nullptr,
-      0, nullptr);
+  const HANDLE parked = OpenThread(THREAD_ALL_ACCESS, FALSE, game.StartThreadAt(RoutineAddress));
   ASSERT_NE(parked, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return InstructionPointerOf(parked) == RoutineAddress; }, 5s));
   ProcessMemory memory(hGameProcess);
