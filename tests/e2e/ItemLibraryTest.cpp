@@ -442,10 +442,15 @@ TEST(LibraryBeforeAttaching, OpensWithStoringGreyed) {
   const RECT text = InkOfText(EmptyListText);
   const LONG headerBottom = HeaderItemRect(library->List(), 0).bottom;
   RECT ink{};
+  // Until the list has painted, what lies below its header may be anything.
+  const auto sameSize = [&] {
+    return std::abs((ink.right - ink.left) - (text.right - text.left)) <= 1 &&
+           std::abs((ink.bottom - ink.top) - (text.bottom - text.top)) <= 1;
+  };
   EXPECT_TRUE(WaitUntil(
       [&] {
         ink = InkInList(library->List(), headerBottom);
-        return ink.right - ink.left > (text.right - text.left) / 2;
+        return sameSize();
       },
       EffectTimeout))
       << "no hint in the list";
