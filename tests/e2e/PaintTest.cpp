@@ -132,8 +132,8 @@ class YesDialogs : public Dialogs {
   }
 };
 
-// Form1's controls prepared and made as start-up makes them, in a shown window of this process, beside the
-// stand-in game showing its first item, a ranged weapon.
+// Form1's controls prepared and made as start-up makes them and with the buttons as attaching leaves them,
+// in a shown window of this process, beside the stand-in game showing its first item, a ranged weapon.
 class PaintTest : public testing::Test {
  protected:
   PaintTest() {
@@ -152,6 +152,9 @@ class PaintTest : public testing::Test {
     if (!controls.Create(host, FormFont(), dpi, start))
       throw std::runtime_error("cannot create the controls");
     controls.MarkValues(state);
+    // The buttons as attaching leaves them.
+    controls.SetEnabled(Control::CmdInit, false);
+    controls.SetEnabled(Control::CmdRead, true);
     hosted = &controls;
     ShowWindow(host, SW_SHOWNOACTIVATE);
     UpdateWindow(host);
@@ -324,9 +327,6 @@ TEST_F(PaintTest, TheSavesDisablingDrawsOnce) {
 
 // The focus leaves the disabled button for "读取(&R)", which nothing else changes.
 TEST_F(PaintTest, TheSavesDisablingDrawsTheControlTheFocusMovesTo) {
-  // The buttons as attaching leaves them.
-  controls.SetEnabled(Control::CmdInit, false);
-  controls.SetEnabled(Control::CmdRead, true);
   Read();
   SetActiveWindow(host);
   SetFocus(controls.Window(Control::CmdSave));
@@ -347,7 +347,8 @@ TEST_F(PaintTest, TheSavesDisablingDrawsOnceWithTheFocusInsideTheFrame) {
 }
 
 // The access key that starts a read moves the focus and the default button as the dialog keys do, and the
-// two buttons wait to be painted when the handler begins.
+// two buttons wait to be painted when the handler begins. Each button draws its focus at once as it
+// gains or loses it, before the handler, which answers for what is drawn from its start.
 TEST_F(PaintTest, AReadDrawsWhatWaitedToBePaintedWhenItBegan) {
   HWND read = controls.Window(Control::CmdRead);
   HWND exit = controls.Window(Control::CmdExit);
@@ -361,6 +362,7 @@ TEST_F(PaintTest, AReadDrawsWhatWaitedToBePaintedWhenItBegan) {
         SetFocus(read);
         SendMessageW(exit, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
         SendMessageW(read, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        record = {};
         Read();
       },
       Control::lstItem);
