@@ -9,11 +9,11 @@
 
 #include "app/win32/GameFollowing.h"
 #include "app/win32/WideText.h"
-#include "bench/BareTransfers.h"
 #include "bench/EditorSession.h"
 #include "bench/Figures.h"
 #include "bench/PlainForm.h"
 #include "bench/ProcessorTime.h"
+#include "bench/ReadLimit.h"
 #include "bench/Sections.h"
 #include "bench/Timing.h"
 #include "bench/TransferPlan.h"
@@ -135,7 +135,8 @@ void FollowBench() {
   follower.Switch(true);
   session.Save();
   settle();
-  std::vector<double> press, followed, limit, shown, transfer;
+  std::vector<double> press, followed, shown;
+  ReadLimit bareReads;
   const auto open = [&](int record) {
     if (!session.game.OpenItem(record)) throw std::runtime_error("the game cannot open its sample item");
   };
@@ -174,13 +175,7 @@ void FollowBench() {
       check(record);
     }
 
-    PumpMessages();
-    limit.push_back(Time([&] {
-      BareReads(game, reads);
-      plain.Repaint();
-    }));
-    PumpMessages();
-    transfer.push_back(Time([&] { BareReads(game, reads); }) / double(reads.size()));
+    bareReads.TimeRound(game, reads, plain);
   }
   CloseHandle(game);
 
@@ -189,12 +184,12 @@ void FollowBench() {
   PrintMedian("follow: an item opened in the game until the window shows it by itself (goal: median ≤ " +
                   std::to_string(int(ShownGoal / 1000)) + " ms)",
               shown);
-  PrintRatio("follow: a look that reads the item the game opened, until painted," + bare, followed, limit,
-             PaintedGoal);
+  PrintRatio("follow: a look that reads the item the game opened, until painted," + bare, followed,
+             bareReads.limit, PaintedGoal);
   PrintRatio(
       "follow: press 读取(&R) just after the game opened another item, in the same rounds, until painted," +
           bare,
-      press, limit, PaintedGoal);
+      press, bareReads.limit, PaintedGoal);
   PrintRatio("follow: the look's read against the press", followed, press);
-  PrintMedian("follow: one bare ReadProcessMemory in the same rounds", transfer);
+  PrintMedian("follow: one bare ReadProcessMemory in the same rounds", bareReads.transfer);
 }

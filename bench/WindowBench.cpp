@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/win32/WideText.h"
-#include "bench/BareTransfers.h"
 #include "bench/EditorSession.h"
 #include "bench/Figures.h"
 #include "bench/HostForm.h"
 #include "bench/PlainForm.h"
 #include "bench/QuietDialogs.h"
+#include "bench/ReadLimit.h"
 #include "bench/Sections.h"
 #include "bench/Timing.h"
 #include "bench/TransferPlan.h"
@@ -160,7 +160,8 @@ void WindowBench() {
 
   // A press counts until the editor has painted everything it changed: UpdateWindow on its form, sent
   // from here, makes it paint whatever is still pending, and returns at once when nothing is.
-  std::vector<double> press, baseline, limit, transfer, roundTrip;
+  std::vector<double> press, baseline, roundTrip;
+  ReadLimit bareReads;
   // Each press starts from the window as a save leaves it, CmdSave and the item frame locked, as the
   // editor's window is after attaching.
   for (int round = 0; round < Rounds; ++round) {
@@ -177,14 +178,7 @@ void WindowBench() {
       plain.Read();
       plain.Paint();
     }));
-    PumpMessages();
-    limit.push_back(Time([&] {
-      BareReads(game, reads);
-      plain.Repaint();
-    }));
-    PumpMessages();
-    // What one transfer costs on this host now: the figures above scale with it.
-    transfer.push_back(Time([&] { BareReads(game, reads); }) / double(reads.size()));
+    bareReads.TimeRound(game, reads, plain);
   }
   if (plain.Entries() != AttrCount || !plain.Saveable())
     throw std::runtime_error("the plain read did not fill");
@@ -199,12 +193,12 @@ void WindowBench() {
   PrintMedian("press 读取(&R), plain reads and control updates in this process until painted", baseline);
   PrintRatio("press 读取(&R) in Vexmora.exe until painted, against " + readCount +
                  " bare ReadProcessMemory and one repaint of the filled window",
-             press, limit, PaintedGoal);
+             press, bareReads.limit, PaintedGoal);
   PrintMedian("press 读取(&R), " + readCount + " bare ReadProcessMemory and one repaint of the filled window",
-              limit);
+              bareReads.limit);
   PrintMedian("press 读取(&R), of it one message to the editor and back", roundTrip);
   PrintMedian("press 读取(&R), one bare ReadProcessMemory of the " + readCount + " in the same rounds",
-              transfer);
+              bareReads.transfer);
   PrintFact("press 读取(&R), windows left to paint when the handler returns", std::to_string(leftToPaint));
   CheckFlicker();
 }
