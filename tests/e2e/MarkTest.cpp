@@ -46,8 +46,8 @@ std::vector<ValueControl> ValueControls(const EditorDriver& editor) {
   std::vector<ValueControl> controls;
   for (int slot = 0; slot < BaseStatCount; ++slot)
     if (editor.Visible(txtItemNum(slot)))
-      controls.push_back(
-          {"txtItemNum(" + std::to_string(slot) + ")", ClientOnScreen(editor.Find(txtItemNum(slot)))});
+      controls.push_back({std::string("txtItemNum(") + std::to_string(slot) + ")",
+                          ClientOnScreen(editor.Find(txtItemNum(slot)))});
   const std::pair<Control, const char*> singles[] = {{Control::txtBowSpd, "txtBowSpd"},
                                                      {Control::cbItemColor, "cbItemColor"},
                                                      {Control::cbBowDef, "cbBowDef"},

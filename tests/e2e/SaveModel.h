@@ -93,7 +93,7 @@ struct ModelledSave {
 };
 
 inline std::string BaseStatName(int slot) {
-  return BaseStatCaption[slot].empty() ? "基本属性" + std::to_string(slot)
+  return BaseStatCaption[slot].empty() ? std::string("基本属性") + std::to_string(slot)
                                        : std::string(BaseStatCaption[slot]);
 }
 
