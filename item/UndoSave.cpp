@@ -27,15 +27,14 @@ constexpr std::int32_t FieldSize = 4;
 
 // The bytes of the block that must be as the save found them for the record to hold the same item: all
 // but the fields the save changed and, for the kinds that have it, the durability the game wears down.
-std::array<bool, RecordBlock::End> Compared(const SavedItem& save) {
-  const ItemShape shape = save.left.Shape();
+std::array<bool, RecordBlock::End> Compared(ItemShape shape, const std::vector<ItemField>& changed) {
   std::array<bool, RecordBlock::End> compared{};
   std::fill(compared.begin() + RecordBlock::First, compared.end(), true);
   const auto skip = [&](const ItemField& field) {
     if (const auto offset = FieldOffset(field, shape))
       std::fill_n(compared.begin() + *offset, FieldSize, false);
   };
-  for (const ItemField& field : save.Changed()) skip(field);
+  for (const ItemField& field : changed) skip(field);
   skip(FieldsOf(FieldGroup::BaseStat)[DurabilitySlot]);
   return compared;
 }
@@ -43,12 +42,14 @@ std::array<bool, RecordBlock::End> Compared(const SavedItem& save) {
 RecordNow Look(GameMemory& memory, const SavedItem& save) {
   const auto block = RecordBlock::Read(memory, save.itemBase);
   if (!block) return {RecordNow::Unreadable};
-  const std::array<bool, RecordBlock::End> compared = Compared(save);
+  const ItemShape shape = save.left.Shape();
+  const std::vector<ItemField> changed = save.Changed();
+  const std::array<bool, RecordBlock::End> compared = Compared(shape, changed);
   for (std::int32_t offset = RecordBlock::First; offset < RecordBlock::End; ++offset)
     if (compared[offset] && block->Byte(offset) != save.found.Byte(offset)) return {RecordNow::OtherItem};
   RecordNow now{RecordNow::SameItem};
-  for (const ItemField& field : save.Changed()) {
-    const std::int32_t offset = *FieldOffset(field, save.left.Shape());
+  for (const ItemField& field : changed) {
+    const std::int32_t offset = *FieldOffset(field, shape);
     const std::int32_t left = *save.left[field];
     if (block->Long(offset) == left)
       now.toRestore.push_back({field, FieldAddress(save.itemBase, offset), save.Found(field), left});
