@@ -54,7 +54,7 @@ std::uint32_t Win32GamePlatform::CurrentProcessId() { return GetCurrentProcessId
 
 // The snapshot holds the threads of every process; those of the game are picked by its id.
 std::optional<std::vector<std::uint32_t>> Win32GamePlatform::ThreadIds(PlatformHandle process) {
-  const DWORD processId = GetProcessId(AsHandle(process));
+  const std::uint32_t processId = ProcessId(process);
   if (processId == 0) return std::nullopt;
   const UniqueHandle<SnapshotKind> snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
   if (!snapshot.Valid()) return std::nullopt;
