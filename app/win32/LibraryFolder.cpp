@@ -115,11 +115,12 @@ bool LibraryFolder::Rename(std::string_view from, std::string_view to, bool repl
 // hold one item more, and takes its place again when it does not.
 Recycling LibraryFolder::Recycle(std::string_view fileName) {
   const std::wstring path = PathOf(fileName);
+  const std::string file = Utf8(path);
   const std::optional<std::int64_t> before = RecycleBinItems(path);
   if (!before) return Recycling::NoRecycleBin;
-  const ClaimedCopy kept = ClaimCopy(files_, Utf8(path));
+  const ClaimedCopy kept = ClaimCopy(files_, file);
   if (kept.outcome != Creation::Created) return Recycling::Failed;
-  if (!files_.Copy(Utf8(path), kept.path)) {
+  if (!files_.Copy(file, kept.path)) {
     files_.Remove(kept.path);
     return Recycling::Failed;
   }
@@ -131,7 +132,6 @@ Recycling LibraryFolder::Recycle(std::string_view fileName) {
   operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
   // Where the file is tells more than what the shell answers.
   ShellFileOperation(operation);
-  const std::string file = Utf8(path);
   const bool left = files_.Exists(file);
   const std::optional<std::int64_t> after = RecycleBinItems(path);
   if (left || (after && *after > *before)) {
