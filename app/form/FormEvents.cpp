@@ -42,3 +42,9 @@ std::string ExeDirectoryOf(std::string_view exePath) {
   if (driveRoot) directory += '\\';
   return directory;
 }
+
+std::string PathInFolder(std::string_view directory, std::string_view name) {
+  std::string path(directory);
+  if (!path.ends_with('\\')) path += '\\';
+  return path + std::string(name);
+}

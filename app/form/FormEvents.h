@@ -16,3 +16,5 @@ bool CmdExit_Click(Dialogs& dialogs);
 // The folder of a program's full path, as the program's own path is known: without a closing backslash,
 // except for a drive's root ("C:\").
 std::string ExeDirectoryOf(std::string_view exePath);
+// The path of `name` in such a folder, a drive's root included.
+std::string PathInFolder(std::string_view directory, std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/form/FormEvents.h"
 #include "base/CaseFolding.h"
 
 namespace {
@@ -39,9 +40,7 @@ std::optional<std::string_view> ValueOf(std::string_view text, std::string_view 
 }  // namespace
 
 std::string SettingsPath(std::string_view exeDirectory) {
-  std::string path(exeDirectory);
-  if (!path.ends_with('\\')) path += '\\';
-  return path + std::string(SettingsFileName);
+  return PathInFolder(exeDirectory, SettingsFileName);
 }
 
 Settings SettingsFromText(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/form/FormEvents.h"
 #include "app/form/Layout.h"
 #include "app/win32/CommonControls.h"
 #include "app/win32/ExeDirectory.h"
@@ -73,10 +74,7 @@ constexpr int ButtonIds[int(LibraryButton::Count)] = {
     IDC_LIBRARY_ATTRS,  IDC_LIBRARY_COPY,           IDC_LIBRARY_RENAME,
     IDC_LIBRARY_DELETE, IDC_LIBRARY_FOLDER};
 
-std::wstring LibraryPath() {
-  const std::string folder = ExeDirectory();
-  return Wide(folder + (folder.ends_with('\\') ? "" : "\\") + std::string(LibraryFolderName));
-}
+std::wstring LibraryPath() { return Wide(PathInFolder(ExeDirectory(), LibraryFolderName)); }
 
 // List views are asked for once, before the first of them.
 void InitListViews() {
